@@ -1,0 +1,26 @@
+# One place for what differs between the two builds.
+if(WIN32)
+  set(TAVRIX_PLATFORM win32)
+else()
+  set(TAVRIX_PLATFORM posix)
+endif()
+
+# GoogleTest from the distribution's sources, built with this build's compiler and flags.
+function(tavrix_add_googletest)
+  if(TARGET gtest)
+    return()
+  endif()
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  foreach(t gtest gtest_main)
+    target_compile_options(${t} PRIVATE -w)
+  endforeach()
+endfunction()
+
+# Runs a test program natively, or under Wine in the win32 build.
+function(tavrix_add_test name target)
+  add_test(NAME ${name} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> ${ARGN}
+           WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>)
+endfunction()

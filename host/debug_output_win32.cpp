@@ -1,0 +1,5 @@
+#include "host/debug_output.h"
+
+#include <windows.h>
+
+void writeDebugLine(const char* line) { OutputDebugStringA(line); }

@@ -1,0 +1,30 @@
+// EngineString: the host's string record, and the only two ways the plugin touches it.
+//
+// The plugin reads the character buffer at byte offset 12 and the capacity at 16 (32-bit build;
+// the native build keeps the field order). A write never goes past the capacity, which counts
+// the terminating NUL: a longer text is cut after its last whole UTF-8 character, the buffer
+// always ends with a NUL, and a capacity of 0 writes nothing. No other field is changed.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+struct EngineString {
+    int32_t hostFields[3]; // the host's own; never read or written here
+    char* chars;
+    uint32_t capacity;
+};
+
+#if defined(_WIN32) && !defined(_WIN64)
+static_assert(offsetof(EngineString, chars) == 12, "EngineString buffer pointer at 12");
+static_assert(offsetof(EngineString, capacity) == 16, "EngineString capacity at 16");
+#endif
+
+// The record's text, or null when the record or its buffer is missing.
+const char* engineStringText(const EngineString* record);
+
+// Writes text under the capacity rule. False when the record or its buffer is missing.
+bool engineStringWrite(EngineString* record, const char* text);
+
+// How many bytes of text fit in a buffer of the given capacity, cut at a character boundary.
+size_t engineStringFit(const char* text, size_t length, uint32_t capacity);

@@ -1,0 +1,50 @@
+// Leaderboard: one Steam leaderboard at a time, and a table of up to ten downloaded entries.
+//
+// Every request is asynchronous: it arms one of three call results (find, download, upload),
+// each holding only the newest request of its kind, and the answer arrives inside a later
+// runSteamCallbacks. Construction calls nothing in Steam. A download answer of n entries
+// (n of 1 or more) refills slots 0 to n-1 and clears the rest; an empty or failed answer leaves
+// the table as it was. Readers never call Steam, except the name reader, which asks Steam for
+// the slot's user's name.
+#pragma once
+
+#include "steam/steam_callback.h"
+
+class Leaderboard {
+  public:
+    enum { kSlots = 10 };
+
+    Leaderboard();
+
+    void find(const char* name);
+    bool upload(int32_t score);
+    bool downloadGlobal(int32_t start, int32_t end);
+    bool downloadAroundUser(int32_t start, int32_t end);
+    bool downloadFriends();
+
+    bool isLeaderboardReady() const { return leaderboardReady; }
+    bool isScoresReady() const { return scoresReady; }
+    // Null for a slot number outside 0 to 9.
+    const LeaderboardEntry_t* slot(int32_t index) const;
+    // The name Steam gives the slot's user: the player's nickname for them, else their persona
+    // name; empty for a slot without an entry. Null without a friends interface.
+    const char* slotName(const LeaderboardEntry_t& entry) const;
+
+    void handleFindResult(LeaderboardFindResult_t* payload, bool ioFailure);
+    void handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload, bool ioFailure);
+    void handleScoreUploaded(LeaderboardScoreUploaded_t* payload, bool ioFailure);
+
+    const CCallbackBase* binding(int index) const;
+
+  private:
+    bool download(ELeaderboardDataRequest kind, int32_t start, int32_t end);
+
+    SteamLeaderboard_t leaderboardHandle;
+    int32_t entryCount;
+    LeaderboardEntry_t entries[kSlots];
+    bool leaderboardReady;
+    bool scoresReady;
+    CCallResult<Leaderboard, LeaderboardFindResult_t> findCallResult;
+    CCallResult<Leaderboard, LeaderboardScoresDownloaded_t> downloadCallResult;
+    CCallResult<Leaderboard, LeaderboardScoreUploaded_t> uploadCallResult;
+};

@@ -1,0 +1,45 @@
+// Loads the plugin the way the host engine does: by path at run time, bound once through
+// A6_DLLAPI with an EngineBlock, then every export called by name through cdecl pointers.
+// Shared by the run-time loading tests and the host runner.
+#pragma once
+
+#include <string>
+
+#include "host/engine_block.h"
+#include "loader/dynamic_library.h"
+#include "loader/plugin_exports.h"
+
+class PluginHost {
+  public:
+    PluginHost();
+
+    // Loads the library and resolves A6_DLLAPI and every script export. False with a reason
+    // when the library will not load or lacks a symbol.
+    bool load(const std::string& path, std::string& error);
+    // Calls A6_DLLAPI with this host's block; returns its result (630 when bound).
+    int32_t bind();
+    // How often the block's lookup function was asked for each name so far, and in total.
+    int lookupCount(const char* name) const;
+    int lookupTotal() const { return lookups_; }
+
+    // Calls a script export; args holds one entry per letter of its signature.
+    EngineNumber call(const ExportSignature& e, const ExportArgument* args) const;
+    EngineNumber call(const char* name) const;
+    EngineNumber call(const char* name, EngineNumber a) const;
+    EngineNumber call(const char* name, EngineNumber a, EngineNumber b) const;
+    EngineNumber call(const char* name, EngineString* s) const;
+    EngineNumber call(const char* name, EngineNumber a, EngineString* s) const;
+
+    void* symbol(const char* name) const { return library_.symbol(name); }
+
+    // The default plugin path beside this program's stand-in, per build.
+    static std::string defaultPluginPath();
+
+  private:
+    void* resolved(const char* name) const;
+
+    DynamicLibrary library_;
+    EngineBlock block_;
+    void* exports_[64];
+    int lookups_ = 0;
+};

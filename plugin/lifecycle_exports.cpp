@@ -1,0 +1,46 @@
+#include <new>
+
+#include "leaderboard/leaderboard.h"
+#include "plugin/exports.h"
+#include "plugin/services.h"
+#include "stats/achievements.h"
+#include "steam/steam_context.h"
+
+Leaderboard* g_leaderboard = nullptr;
+Achivements* g_achievements = nullptr;
+
+// A repeated successful start keeps the services (and their registrations) and asks again for
+// the stats the new connection has not delivered. A service that could not be allocated is
+// created by a later call; until the pair is complete the result is 0.
+EngineNumber initSteam() {
+    if (!SteamAPI_Init())
+        return kEngineFalse;
+    if (g_leaderboard == nullptr)
+        g_leaderboard = new (std::nothrow) Leaderboard();
+    if (g_leaderboard == nullptr)
+        return kEngineFalse;
+    if (g_achievements != nullptr)
+        g_achievements->requestStats();
+    else
+        g_achievements = new (std::nothrow) Achivements();
+    return engineFromBool(g_achievements != nullptr);
+}
+
+EngineNumber shutdownSteam() {
+    SteamAPI_Shutdown();
+    return kEngineFalse;
+}
+
+EngineNumber runSteamCallbacks() {
+    SteamAPI_RunCallbacks();
+    return kEngineFalse;
+}
+
+// Without a friends interface no name can be had: an empty name and 0.
+EngineNumber getPlayerName(EngineString* name) {
+    if (engineStringText(name) == nullptr)
+        return kEngineFalse;
+    ISteamFriends* friends = steamContext().friends;
+    engineStringWrite(name, friends != nullptr ? friends->GetPersonaName() : "");
+    return engineFromBool(friends != nullptr);
+}

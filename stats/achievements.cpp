@@ -1,0 +1,76 @@
+#include "stats/achievements.h"
+
+#include <stdio.h>
+
+#include "host/debug_output.h"
+#include "steam/steam_context.h"
+
+namespace {
+
+void writeFailure(const char* format, int32_t result) {
+    char line[128];
+    snprintf(line, sizeof(line), format, static_cast<int>(result));
+    writeDebugLine(line);
+}
+
+} // namespace
+
+Achivements::Achivements()
+    : appId(0), statsReady(false),
+      statsReceivedCallback(this, &Achivements::handleStatsReceived),
+      statsStoredCallback(this, &Achivements::handleStatsStored),
+      achievementStoredCallback(this, &Achivements::handleAchievementStored) {
+    if (ISteamUtils* utils = steamContext().utils)
+        appId = static_cast<int32_t>(utils->GetAppID());
+    requestStats();
+}
+
+void Achivements::requestStats() {
+    statsReady = false;
+    const SteamContext& steam = steamContext();
+    if (steam.userStats == nullptr || steam.user == nullptr || !steam.user->BLoggedOn())
+        return;
+    steam.userStats->RequestCurrentStats();
+}
+
+bool Achivements::unlock(const char* achievement) {
+    if (!statsReady)
+        return false;
+    ISteamUserStats* stats = steamContext().userStats;
+    if (stats == nullptr)
+        return false;
+    stats->SetAchievement(achievement);
+    return stats->StoreStats();
+}
+
+// The app ID is held signed; it is widened with its sign, as Steam's game ID is compared.
+bool Achivements::isOwnGame(uint64_t gameId) const {
+    return static_cast<uint64_t>(static_cast<int64_t>(appId)) == gameId;
+}
+
+void Achivements::handleStatsReceived(UserStatsReceived_t* payload) {
+    if (!isOwnGame(payload->gameID))
+        return;
+    if (payload->result == k_EResultOK) {
+        statsReady = true;
+        return;
+    }
+    writeFailure("RequestStats - failed, %d\n", payload->result);
+}
+
+void Achivements::handleStatsStored(UserStatsStored_t* payload) {
+    if (!isOwnGame(payload->gameID) || payload->result == k_EResultOK)
+        return;
+    writeFailure("StatsStored - failed, %d\n", payload->result);
+}
+
+void Achivements::handleAchievementStored(UserAchievementStored_t*) {}
+
+const CCallbackBase* Achivements::binding(int index) const {
+    switch (index) {
+    case 0: return statsReceivedCallback.base();
+    case 1: return statsStoredCallback.base();
+    case 2: return achievementStoredCallback.base();
+    default: return nullptr;
+    }
+}

@@ -1,0 +1,129 @@
+// The Steam stand-in's control API: configure the simulated Steam client, inject faults, and
+// read back what the plugin asked of it. Everything here is for tests and the host runner; the
+// plugin itself only sees the Steam functions and interfaces of steam/steam_api.h.
+//
+// The stand-in is a library named steam_api (steam_api.dll, libsteam_api.so). Steam-facing
+// calls never allocate: every table is of fixed size, so a process that counts allocations
+// sees only its own. Answers are delivered only inside SteamAPI_RunCallbacks, on its thread.
+//
+// Frames: each SteamAPI_RunCallbacks is one frame. An answer with delay 0 is delivered by the
+// next SteamAPI_RunCallbacks; with delay N, by the (N+1)th.
+#pragma once
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define STEAMSIM_API __cdecl
+#else
+#define STEAMSIM_API
+#pragma GCC visibility push(default)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// ---- the world ----
+// Back to the defaults: Steam available, logged on, app ID 480, player "Player" with Steam ID
+// 76561198000000001, no boards, no other users, no faults, stats result 1, StoreStats true,
+// no registrations, nothing queued, counters, log and violations at 0, Steam not started.
+void STEAMSIM_API steamsim_reset(void);
+void STEAMSIM_API steamsim_set_available(int available); // does SteamAPI_Init succeed
+void STEAMSIM_API steamsim_set_logged_on(int loggedOn);
+void STEAMSIM_API steamsim_set_app_id(uint32_t appId);
+void STEAMSIM_API steamsim_set_player(const char* personaName, uint64_t steamId);
+// The client getter for this version string (or "SteamClient017" for the client itself)
+// answers null from now on.
+void STEAMSIM_API steamsim_withhold_interface(const char* version);
+
+// A user other than the player. nickname may be null or "" (none set). A friend appears in
+// friends downloads. A user whose name arrives late is unknown to GetFriendPersonaName ("")
+// until nameDelayFrames frames after RequestUserInformation asked for it; 0 means known.
+void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, const char* nickname,
+                                    int isFriend, int nameDelayFrames);
+
+// Boards. Handles are non-zero and stable. Entries are ranked by score, highest first (rank 1),
+// ties in the order they were added. Adding an entry for a user already on the board
+// replaces that user's score.
+uint64_t STEAMSIM_API steamsim_add_board(const char* name);
+void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score);
+int STEAMSIM_API steamsim_board_entry_count(const char* board);
+// The user's score on the board, or INT32_MIN when the user has no entry.
+int32_t STEAMSIM_API steamsim_board_score(const char* board, uint64_t steamId);
+
+// ---- faults, per request kind, until changed ----
+enum SteamsimRequest {
+    STEAMSIM_FIND = 0,     // FindLeaderboard
+    STEAMSIM_DOWNLOAD = 1, // DownloadLeaderboardEntries
+    STEAMSIM_UPLOAD = 2,   // UploadLeaderboardScore
+    STEAMSIM_STATS = 3,    // RequestCurrentStats
+};
+enum SteamsimFault {
+    STEAMSIM_FAULT_NONE = 0,
+    STEAMSIM_FAULT_CALL_ZERO = 1,  // the request returns call handle 0 and nothing follows
+    STEAMSIM_FAULT_IO_FAILURE = 2, // the answer comes with the I/O-failure flag
+    STEAMSIM_FAULT_NO_ANSWER = 3,  // a call handle, but the answer never comes
+    STEAMSIM_FAULT_NOT_FOUND = 4,  // find: the board is reported missing even if it exists;
+                                   // upload: success flag 0
+};
+void STEAMSIM_API steamsim_set_fault(int request, int fault);
+void STEAMSIM_API steamsim_set_delay(int request, int frames);
+
+// Stats: the result code of the UserStatsReceived_t that RequestCurrentStats queues, and what
+// StoreStats returns and the result code of the UserStatsStored_t it queues.
+void STEAMSIM_API steamsim_set_stats_result(int32_t result);
+void STEAMSIM_API steamsim_set_store_result(int accepted, int32_t result);
+int STEAMSIM_API steamsim_achievement_unlocked(const char* name); // SetAchievement seen for it
+
+// ---- raw answers, for binding tests ----
+// A callback payload for every object registered for the ID, at the next RunCallbacks.
+void STEAMSIM_API steamsim_queue_callback(int callbackId, const void* payload, int size);
+// An answer for the object registered with `call`, at the next RunCallbacks, through slot 0
+// with (payload, ioFailure, deliveredCall), or through slot 1 when viaSlot1 is set.
+// deliveredCall lets a test hand an armed object another call's handle.
+void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall,
+                                             int callbackId, const void* payload, int size,
+                                             int ioFailure, int viaSlot1);
+// Issues a fresh call handle, as a request would, without queuing any answer.
+uint64_t STEAMSIM_API steamsim_new_call(void);
+
+// ---- the raw binding objects, read through the stand-in's own picture of their header ----
+int STEAMSIM_API steamsim_object_flags(const void* object);
+int STEAMSIM_API steamsim_object_callback_id(const void* object);
+int STEAMSIM_API steamsim_object_size_bytes(void* object); // calls slot 2
+void STEAMSIM_API steamsim_object_run_slot0(void* object, void* payload, int ioFailure,
+                                            uint64_t call);
+void STEAMSIM_API steamsim_object_run_slot1(void* object, void* payload);
+// Registry: objects registered for a callback ID (up to max), and the object armed with a call.
+int STEAMSIM_API steamsim_callback_objects(int callbackId, void** out, int max);
+void* STEAMSIM_API steamsim_call_result_object(uint64_t call);
+int STEAMSIM_API steamsim_pending_answers(void); // queued, not yet delivered
+
+// ---- what the plugin did ----
+// Contract violations: a double registration, an unregister of something never registered,
+// a call result registered for a handle no request issued or already answered, a slot 2 size
+// that differs from the payload's, RunCallbacks re-entered from a handler.
+int STEAMSIM_API steamsim_violations(void);
+const char* STEAMSIM_API steamsim_last_violation(void); // "" when none
+// How often a Steam function or interface method was called, by its plain name
+// ("SteamAPI_Init", "FindLeaderboard", "GetDownloadedLeaderboardEntry", ...).
+int STEAMSIM_API steamsim_call_count(const char* function);
+// The newest call of that function as a log line, "" when never called.
+const char* STEAMSIM_API steamsim_last_call(const char* function);
+// The call handle the newest request of that function returned (0 when none or call-zero).
+uint64_t STEAMSIM_API steamsim_last_call_handle(const char* function);
+// The log of calls received, oldest first, one line each, e.g.
+//   DownloadLeaderboardEntries(board=1, request=0, start=1, end=10) -> call 7
+// The log keeps the newest 512 lines. SteamInternal_ContextInit is logged only when it refills.
+int STEAMSIM_API steamsim_log_count(void);
+const char* STEAMSIM_API steamsim_log_line(int index);
+void STEAMSIM_API steamsim_log_clear(void);
+int STEAMSIM_API steamsim_frame(void); // RunCallbacks calls so far
+
+#ifdef __cplusplus
+}
+#endif
+
+#if !defined(_WIN32)
+#pragma GCC visibility pop
+#endif

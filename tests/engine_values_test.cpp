@@ -1,0 +1,83 @@
+// EngineNumber conversions and the EngineString capacity rule.
+#include <gtest/gtest.h>
+#include <limits.h>
+
+#include "tests/support/engine_values.h"
+
+TEST(EngineNumber, InputRoundsTowardMinusInfinity) {
+    const struct {
+        EngineNumber raw;
+        int32_t expected;
+    } cases[] = {
+        {raw(2.5), 2},      {raw(-0.5), -1},       {raw(9.99), 9},   {raw(10), 10},
+        {raw(-1), -1},      {raw(1234.75), 1234},  {0, 0},           {1, 0},
+        {-1, -1},           {INT_MAX, 2097151},    {INT_MIN, -2097152},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engineToInt(c.raw), c.expected) << "raw " << c.raw;
+}
+
+TEST(EngineNumber, OutputKeepsLow22BitsWithoutOverflow) {
+    const struct {
+        int32_t value;
+        EngineNumber expected;
+    } cases[] = {
+        {1, 1024},
+        {0, 0},
+        {-1, -1024},
+        {(1 << 21) - 1, ((1 << 21) - 1) * 1024},
+        {-(1 << 21), INT_MIN},
+        {1 << 21, INT_MIN},                 // 2^21 arrives as -2^21
+        {(1 << 22) + 5, 5 * 1024},          // only the low 22 bits survive
+        {INT_MAX, -1024},
+        {INT_MIN, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engineFromInt(c.value), c.expected) << "value " << c.value;
+    EXPECT_EQ(engineFromBool(true), 1024);
+    EXPECT_EQ(engineFromBool(false), 0);
+}
+
+TEST(EngineString, MissingRecordOrBufferIsRefused) {
+    EXPECT_EQ(engineStringText(nullptr), nullptr);
+    EXPECT_FALSE(engineStringWrite(nullptr, "x"));
+    EngineString noBuffer = {{0, 0, 0}, nullptr, 16};
+    EXPECT_EQ(engineStringText(&noBuffer), nullptr);
+    EXPECT_FALSE(engineStringWrite(&noBuffer, "x"));
+}
+
+TEST(EngineString, WriteObeysCapacityAndCutsAtCharacterBoundary) {
+    // "ä" is 2 bytes, "€" 3, "𝄞" 4.
+    const char* mixed = "a\xC3\xA4\xE2\x82\xAC\xF0\x9D\x84\x9E"
+                        "b"; // a ä € 𝄞 b: 11 bytes
+    const struct {
+        const char* text;
+        uint32_t capacity;
+        const char* expected;
+    } cases[] = {
+        {"Gordon", 64, "Gordon"}, {"Gordon", 7, "Gordon"}, {"Gordon", 6, "Gordo"},
+        {"Gordon", 2, "G"},       {"Gordon", 1, ""},       {"", 8, ""},
+        {mixed, 12, mixed},       {mixed, 11, "a\xC3\xA4\xE2\x82\xAC\xF0\x9D\x84\x9E"},
+        {mixed, 10, "a\xC3\xA4\xE2\x82\xAC"}, {mixed, 9, "a\xC3\xA4\xE2\x82\xAC"},
+        {mixed, 8, "a\xC3\xA4\xE2\x82\xAC"},  {mixed, 7, "a\xC3\xA4\xE2\x82\xAC"},
+        {mixed, 6, "a\xC3\xA4"},  {mixed, 5, "a\xC3\xA4"}, {mixed, 4, "a\xC3\xA4"},
+        {mixed, 3, "a"},          {mixed, 2, "a"},         {"\xC3\xA4", 2, ""},
+        // Not UTF-8: stray continuation bytes are kept as bytes rather than emptied out.
+        {"\x80\x80\x80\x80\x80\x80", 5, "\x80\x80\x80\x80"},
+    };
+    for (const auto& c : cases) {
+        TestString s(c.capacity, "previous");
+        ASSERT_TRUE(engineStringWrite(s.get(), c.text));
+        EXPECT_EQ(s.text(), c.expected) << "capacity " << c.capacity;
+        EXPECT_TRUE(s.intact()) << "capacity " << c.capacity;
+    }
+}
+
+TEST(EngineString, CapacityZeroWritesNothing) {
+    TestString s(0);
+    char* before = s.get()->chars;
+    const char sentinel = before[0];
+    ASSERT_TRUE(engineStringWrite(s.get(), "anything"));
+    EXPECT_EQ(before[0], sentinel);
+    EXPECT_TRUE(s.intact());
+}

@@ -1,0 +1,344 @@
+// The leaderboard service: the typical road, its state table, readers and names.
+#include <limits.h>
+
+#include <string>
+
+#include "tests/support/service_fixture.h"
+
+namespace {
+const uint64_t kPlayer = 76561198000000001ull;
+const uint64_t kUserBase = 76561198000000100ull;
+} // namespace
+
+class LeaderboardTest : public ServiceTest {
+  protected:
+    // A board of n users with scores 1000, 990, ... and names "User 0", "User 1", ...
+    void makeBoard(const char* name, int n) {
+        steamsim_add_board(name);
+        for (int i = 0; i < n; ++i) {
+            const std::string user = "User " + std::to_string(i);
+            steamsim_add_user(kUserBase + i, user.c_str(), nullptr, i % 2, 0);
+            steamsim_add_entry(name, kUserBase + i, 1000 - 10 * i);
+        }
+    }
+    void find(const char* name) {
+        TestString s(64, name);
+        findLeaderboard(s.get());
+    }
+    void findAndPump(const char* name) {
+        find(name);
+        pump();
+        ASSERT_EQ(isLeaderboardReady(), kEngineTrue) << name;
+    }
+    std::string nameAt(int index, uint32_t capacity = 64) {
+        TestString s(capacity, "stale");
+        EXPECT_EQ(getLeaderboardItem_Name(num(index), s.get()), kEngineTrue);
+        EXPECT_TRUE(s.intact());
+        return s.text();
+    }
+};
+
+TEST_F(LeaderboardTest, TypicalRoadFindDownloadRead) {
+    makeBoard("Weekly", 12);
+    start();
+    find("Weekly");
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    ASSERT_EQ(downloadScoresGlobal(num(1), num(10)), kEngineTrue);
+    EXPECT_EQ(isScoresReady(), 0);
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(getLeaderboardItem_Rank(num(i)), num(i + 1));
+        EXPECT_EQ(getLeaderboardItem_Score(num(i)), num(1000 - 10 * i));
+        EXPECT_EQ(getLeaderboardItem_AccountID(num(i)),
+                  engineFromInt(static_cast<int32_t>((kUserBase + i) & 0xFFFFFFFFu)));
+        EXPECT_EQ(nameAt(i), "User " + std::to_string(i));
+    }
+    EXPECT_EQ(steamsim_call_count("GetDownloadedLeaderboardEntry"), 10);
+    EXPECT_TRUE(debugLines().empty());
+}
+
+TEST_F(LeaderboardTest, RightAfterStartNothingIsReadyAndSlotsAreZero) {
+    makeBoard("Weekly", 3);
+    start();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(getLeaderboardItem_Rank(num(i)), 0);
+        EXPECT_EQ(getLeaderboardItem_Score(num(i)), 0);
+        EXPECT_EQ(getLeaderboardItem_AccountID(num(i)), 0);
+        EXPECT_EQ(nameAt(i), ""); // no entry: an empty name
+    }
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), 0);
+    EXPECT_EQ(downloadScoresFriends(), 0);
+    uploadScore(num(5));
+    EXPECT_EQ(steamsim_call_count("UploadLeaderboardScore"), 0);
+    EXPECT_EQ(steamsim_call_count("DownloadLeaderboardEntries"), 0);
+}
+
+TEST_F(LeaderboardTest, FindClearsBothFlagsAtOnceAndTheHandle) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    find("Weekly");
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), 0); // no board until the answer
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_EQ(isScoresReady(), 0);
+}
+
+TEST_F(LeaderboardTest, TwoFindsBeforeAPumpDeliverOnlyTheSecond) {
+    makeBoard("Weekly", 3);
+    start();
+    find("Missing");
+    find("Weekly");
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_TRUE(debugLines().empty()); // the first answer (not found) never arrived
+}
+
+TEST_F(LeaderboardTest, NotFoundWritesItsLineAndTheNextDownloadFails) {
+    start();
+    find("Missing");
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), 0);
+}
+
+TEST_F(LeaderboardTest, FindWithIoFailureCountsAsNotFound) {
+    makeBoard("Weekly", 3);
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_IO_FAILURE);
+    start();
+    find("Weekly");
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+}
+
+TEST_F(LeaderboardTest, DownloadWithoutBoardClearsScoresReady) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_NOT_FOUND);
+    find("Weekly");
+    pump();
+    ASSERT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(downloadScoresFriends(), 0);
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(steamsim_call_count("DownloadLeaderboardEntries"), 1);
+}
+
+TEST_F(LeaderboardTest, AnswersFillTheTableAndClearSlotsPastThem) {
+    makeBoard("Big", 25);
+    makeBoard("Small", 3);
+    start();
+    findAndPump("Big");
+    downloadScoresGlobal(num(1), num(25));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(steamsim_call_count("GetDownloadedLeaderboardEntry"), 10); // capped at 10
+    EXPECT_EQ(getLeaderboardItem_Rank(num(9)), num(10));
+
+    findAndPump("Small");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(getLeaderboardItem_Rank(num(i)), num(i + 1));
+    for (int i = 3; i < 10; ++i) {
+        EXPECT_EQ(getLeaderboardItem_Rank(num(i)), 0) << i;
+        EXPECT_EQ(getLeaderboardItem_Score(num(i)), 0) << i;
+        EXPECT_EQ(getLeaderboardItem_AccountID(num(i)), 0) << i;
+        EXPECT_EQ(nameAt(i), "") << i;
+    }
+}
+
+TEST_F(LeaderboardTest, EmptyOrFailedAnswersLeaveTheTableAsItWas) {
+    makeBoard("Weekly", 5);
+    steamsim_add_board("Empty");
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+
+    downloadScoresGlobal(num(50), num(60)); // past the end: 0 entries
+    pump();
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(getLeaderboardItem_Score(num(4)), num(960));
+
+    steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_IO_FAILURE);
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(1000));
+    EXPECT_TRUE(debugLines().empty());
+}
+
+TEST_F(LeaderboardTest, DownloadBeforeFindStillFillsTheTable) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    steamsim_set_delay(STEAMSIM_FIND, 2);
+    find("Weekly");
+    pump();
+    EXPECT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(getLeaderboardItem_Score(num(2)), num(980));
+}
+
+TEST_F(LeaderboardTest, RequestKindsAndRanges) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    downloadScoresFriends();
+    EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
+                  .find("request=2, start=0, end=0)"),
+              std::string::npos);
+    downloadScoresGlobal(raw(1), raw(10));
+    EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
+                  .find("request=0, start=1, end=10)"),
+              std::string::npos);
+    downloadScoresAroundUser(raw(-4), raw(5));
+    EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
+                  .find("request=1, start=-4, end=5)"),
+              std::string::npos);
+    downloadScoresGlobal(raw(2.5), raw(-0.5));
+    EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
+                  .find("request=0, start=2, end=-1)"),
+              std::string::npos);
+}
+
+TEST_F(LeaderboardTest, UploadKeepsBestAndChangesNoFlag) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    uploadScore(raw(1234.75));
+    EXPECT_NE(std::string(steamsim_last_call("UploadLeaderboardScore")).find("1234"),
+              std::string::npos);
+    EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), INT32_MIN); // not before the pump
+    pump();
+    EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), 1234);
+    uploadScore(raw(-0.5));
+    pump();
+    EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), 1234);
+    EXPECT_NE(std::string(steamsim_last_call("UploadLeaderboardScore")).find("-1"),
+              std::string::npos);
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(1000));
+    EXPECT_TRUE(debugLines().empty());
+}
+
+TEST_F(LeaderboardTest, FailedUploadWritesItsLine) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    for (int fault : {STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_IO_FAILURE}) {
+        steamsim_set_fault(STEAMSIM_UPLOAD, fault);
+        uploadScore(num(10));
+        pump();
+        EXPECT_EQ(debugLines(), std::vector<std::string>{"Score could not be uploaded to Steam\n"});
+    }
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+}
+
+TEST_F(LeaderboardTest, ReaderIndexesAndValueWrap) {
+    steamsim_add_board("Wrap");
+    steamsim_add_user(1ull << 32 | ((1u << 22) + 5), "Wrapped", nullptr, 0, 0);
+    steamsim_add_user(0x01100001FFFFFFFFull, "AllOnes", nullptr, 0, 0);
+    steamsim_add_entry("Wrap", 1ull << 32 | ((1u << 22) + 5), 1 << 21);
+    steamsim_add_entry("Wrap", 0x01100001FFFFFFFFull, 7);
+    start();
+    findAndPump("Wrap");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(-(1 << 21)));
+    EXPECT_EQ(getLeaderboardItem_AccountID(num(0)), num(5));
+    EXPECT_EQ(getLeaderboardItem_AccountID(num(1)), kEngineError); // all ones reads as -1
+    EXPECT_EQ(getLeaderboardItem_Score(raw(9.99)), getLeaderboardItem_Score(num(9)));
+    EXPECT_EQ(getLeaderboardItem_Rank(raw(1.5)), num(2));
+    for (EngineNumber bad : {raw(10), raw(-0.5), raw(-1), INT_MIN, INT_MAX}) {
+        EXPECT_EQ(getLeaderboardItem_Rank(bad), kEngineError) << bad;
+        EXPECT_EQ(getLeaderboardItem_Score(bad), kEngineError) << bad;
+        EXPECT_EQ(getLeaderboardItem_AccountID(bad), kEngineError) << bad;
+        TestString s(16, "kept");
+        EXPECT_EQ(getLeaderboardItem_Name(bad, s.get()), kEngineError) << bad;
+        EXPECT_EQ(s.text(), "kept");
+    }
+}
+
+TEST_F(LeaderboardTest, NamesAreTheSlotUsersNicknameOrPersonaCutAtABoundary) {
+    steamsim_add_board("Names");
+    steamsim_add_user(kUserBase + 1, "Bj\xC3\xB6rn", nullptr, 0, 0);
+    steamsim_add_user(kUserBase + 2, "Persona", "Nick", 1, 0);
+    steamsim_add_entry("Names", kUserBase + 1, 20);
+    steamsim_add_entry("Names", kUserBase + 2, 10);
+    steamsim_add_entry("Names", kPlayer, 5);
+    start();
+    findAndPump("Names");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(nameAt(0), "Bj\xC3\xB6rn");
+    EXPECT_EQ(nameAt(0, 4), "Bj"); // "ö" would not fit whole
+    EXPECT_EQ(nameAt(0, 5), "Bj\xC3\xB6");
+    EXPECT_EQ(nameAt(1), "Nick");
+    EXPECT_EQ(nameAt(2), "Player");
+    EXPECT_GE(steamsim_call_count("GetPlayerNickname"), 3);
+    shutdownSteam();
+    TestString s(16, "kept");
+    EXPECT_EQ(getLeaderboardItem_Name(num(0), s.get()), kEngineError); // no friends interface
+    EXPECT_EQ(s.text(), "kept");
+}
+
+TEST_F(LeaderboardTest, CallHandleZeroLeavesTheFlagFalse) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_CALL_ZERO);
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), kEngineTrue);
+    pump(3);
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(steamsim_call_count("SteamAPI_RegisterCallResult"), 1); // the find only
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_CALL_ZERO);
+    find("Weekly");
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), 0);
+}
+
+TEST_F(LeaderboardTest, WithoutUserStatsNothingIsSent) {
+    makeBoard("Weekly", 3);
+    start();
+    findAndPump("Weekly");
+    shutdownSteam();
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), 0);
+    uploadScore(num(3));
+    find("Weekly");
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 1);
+    EXPECT_EQ(steamsim_call_count("UploadLeaderboardScore"), 0);
+}
+
+TEST_F(LeaderboardTest, LongAndEmptyNamesReachSteamUnchanged) {
+    start();
+    const std::string longName(5000, 'L');
+    TestString s(6000, longName.c_str());
+    findLeaderboard(s.get());
+    EXPECT_NE(std::string(steamsim_last_call("FindLeaderboard")).find(std::string(100, 'L')),
+              std::string::npos);
+    TestString empty(4, "");
+    findLeaderboard(empty.get());
+    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 2);
+}

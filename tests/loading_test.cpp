@@ -1,0 +1,118 @@
+// The built plugin loaded at run time beside the stand-in, bound and called by export name
+// through cdecl pointers with raw EngineNumbers and string records, as the host does. The
+// plugin's state lasts for the process, so these tests run in the order written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "loader/plugin_host.h"
+#include "steamsim/steamsim.h"
+#include "tests/support/debug_capture.h"
+#include "tests/support/engine_values.h"
+
+namespace {
+
+PluginHost& host() {
+    static PluginHost* loaded = [] {
+        PluginHost* h = new PluginHost();
+        std::string error;
+        if (!h->load(PluginHost::defaultPluginPath(), error)) {
+            ADD_FAILURE() << error;
+            return static_cast<PluginHost*>(nullptr);
+        }
+        return h;
+    }();
+    return *loaded;
+}
+
+} // namespace
+
+class LoadedPlugin : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        debug_capture::install();
+        debug_capture::take();
+        ASSERT_NE(&host(), nullptr);
+    }
+    void TearDown() override {
+        EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
+    }
+};
+
+TEST_F(LoadedPlugin, BindsThroughA6DLLAPI) {
+    EXPECT_EQ(host().bind(), 630);
+    EXPECT_EQ(host().lookupTotal(), 2);
+    EXPECT_EQ(host().lookupCount("error"), 1);
+    EXPECT_EQ(host().lookupCount("printf"), 1);
+}
+
+TEST_F(LoadedPlugin, WithoutSteamEveryExportGivesItsNoServiceResult) {
+    steamsim_reset();
+    steamsim_set_available(0);
+    PluginHost& h = host();
+    EXPECT_EQ(h.call("initSteam"), 0);
+    TestString name(32, "kept");
+    EXPECT_EQ(h.call("statsReceived"), 0);
+    EXPECT_EQ(h.call("unlockAchievement", name.get()), 0);
+    EXPECT_EQ(h.call("downloadScoresGlobal", num(1), num(10)), 0);
+    EXPECT_EQ(h.call("downloadScoresAroundUser", num(-4), num(5)), 0);
+    EXPECT_EQ(h.call("downloadScoresFriends"), 0);
+    EXPECT_EQ(h.call("getLeaderboardItem_AccountID", num(0)), kEngineError);
+    EXPECT_EQ(h.call("getLeaderboardItem_Score", num(0)), kEngineError);
+    EXPECT_EQ(h.call("getLeaderboardItem_Rank", num(0)), kEngineError);
+    EXPECT_EQ(h.call("getLeaderboardItem_Name", num(0), name.get()), kEngineError);
+    EXPECT_EQ(h.call("isLeaderboardReady"), 0);
+    EXPECT_EQ(h.call("isScoresReady"), 0);
+    h.call("requestStats");
+    h.call("findLeaderboard", name.get());
+    h.call("uploadScore", num(10));
+    EXPECT_EQ(name.text(), "kept");
+    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 0);
+}
+
+TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
+    steamsim_reset();
+    steamsim_set_player("Gordon", 76561198000000001ull);
+    steamsim_add_board("Weekly");
+    for (int i = 0; i < 12; ++i) {
+        const std::string user = "Racer " + std::to_string(i);
+        steamsim_add_user(76561198000000100ull + i, user.c_str(), nullptr, 0, 0);
+        steamsim_add_entry("Weekly", 76561198000000100ull + i, 5000 - 100 * i);
+    }
+    PluginHost& h = host();
+    ASSERT_EQ(h.call("initSteam"), kEngineTrue);
+    TestString player(32);
+    EXPECT_EQ(h.call("getPlayerName", player.get()), kEngineTrue);
+    EXPECT_EQ(player.text(), "Gordon");
+
+    TestString board(32, "Weekly");
+    h.call("findLeaderboard", board.get());
+    EXPECT_EQ(h.call("isLeaderboardReady"), 0);
+    h.call("runSteamCallbacks");
+    ASSERT_EQ(h.call("isLeaderboardReady"), kEngineTrue);
+    EXPECT_EQ(h.call("statsReceived"), kEngineTrue);
+    ASSERT_EQ(h.call("downloadScoresGlobal", raw(1), raw(10)), kEngineTrue);
+    h.call("runSteamCallbacks");
+    ASSERT_EQ(h.call("isScoresReady"), kEngineTrue);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(h.call("getLeaderboardItem_Rank", num(i)), num(i + 1));
+        EXPECT_EQ(h.call("getLeaderboardItem_Score", num(i)), num(5000 - 100 * i));
+        TestString name(32);
+        EXPECT_EQ(h.call("getLeaderboardItem_Name", num(i), name.get()), kEngineTrue);
+        EXPECT_EQ(name.text(), "Racer " + std::to_string(i));
+        EXPECT_TRUE(name.intact());
+    }
+
+    TestString ach(32, "ACH_FIRST_RACE");
+    EXPECT_EQ(h.call("unlockAchievement", ach.get()), kEngineTrue);
+    EXPECT_TRUE(steamsim_achievement_unlocked("ACH_FIRST_RACE"));
+
+    TestString missing(32, "Monthly");
+    h.call("findLeaderboard", missing.get());
+    h.call("runSteamCallbacks");
+    EXPECT_EQ(h.call("isLeaderboardReady"), 0);
+    EXPECT_EQ(debug_capture::take(), std::vector<std::string>{"Leaderboard could not be found\n"});
+
+    h.call("shutdownSteam");
+    EXPECT_EQ(h.call("isScoresReady"), kEngineTrue);
+}

@@ -1,0 +1,37 @@
+// A fresh plugin and a fresh stand-in for every white-box test: the services are released
+// after each test (in the product they live until the process ends), and every test ends by
+// checking that the stand-in counted no contract violation.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "leaderboard/leaderboard.h"
+#include "plugin/exports.h"
+#include "plugin/services.h"
+#include "stats/achievements.h"
+#include "steamsim/steamsim.h"
+#include "tests/support/debug_capture.h"
+#include "tests/support/engine_values.h"
+
+class ServiceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        steamsim_reset();
+        debug_capture::install();
+        debug_capture::take();
+    }
+    void TearDown() override {
+        delete g_leaderboard;
+        delete g_achievements;
+        g_leaderboard = nullptr;
+        g_achievements = nullptr;
+        EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
+    }
+    // initSteam, expecting it to start.
+    void start() { ASSERT_EQ(initSteam(), kEngineTrue); }
+    void pump(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            runSteamCallbacks();
+    }
+    std::vector<std::string> debugLines() { return debug_capture::take(); }
+};
