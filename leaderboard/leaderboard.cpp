@@ -5,8 +5,17 @@
 #include "host/debug_output.h"
 #include "steam/steam_context.h"
 
+namespace {
+
+RequestStatus armed(SteamAPICall_t call) { return call != 0 ? kRequestPending : kRequestFailed; }
+
+} // namespace
+
 Leaderboard::Leaderboard()
-    : leaderboardHandle(0), entryCount(0), entries(), leaderboardReady(false), scoresReady(false) {
+    : leaderboardHandle(0), entryCount(0), entries(), leaderboardReady(false), scoresReady(false),
+      leaderboardStatus(kRequestPending), scoresStatus(kRequestPending),
+      uploadRequestStatus(kRequestPending), uploadScoreChanged(false), uploadGlobalRank(0),
+      missingNames(0) {
     memset(entries, 0, sizeof(entries));
 }
 
@@ -14,13 +23,17 @@ void Leaderboard::find(const char* name) {
     leaderboardReady = false;
     scoresReady = false;
     leaderboardHandle = 0;
+    leaderboardStatus = kRequestFailed;
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return;
-    findCallResult.Set(stats->FindLeaderboard(name), this, &Leaderboard::handleFindResult);
+    const SteamAPICall_t call = stats->FindLeaderboard(name);
+    leaderboardStatus = armed(call);
+    findCallResult.Set(call, this, &Leaderboard::handleFindResult);
 }
 
 bool Leaderboard::upload(int32_t score) {
+    uploadRequestStatus = kRequestFailed;
     if (leaderboardHandle == 0)
         return false;
     ISteamUserStats* stats = steamContext().userStats;
@@ -28,18 +41,21 @@ bool Leaderboard::upload(int32_t score) {
         return false;
     const SteamAPICall_t call = stats->UploadLeaderboardScore(
         leaderboardHandle, k_ELeaderboardUploadScoreMethodKeepBest, score, nullptr, 0);
+    uploadRequestStatus = armed(call);
     uploadCallResult.Set(call, this, &Leaderboard::handleScoreUploaded);
     return true;
 }
 
 bool Leaderboard::download(ELeaderboardDataRequest kind, int32_t start, int32_t end) {
     scoresReady = false;
+    scoresStatus = kRequestFailed;
     if (leaderboardHandle == 0)
         return false;
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return false;
     const SteamAPICall_t call = stats->DownloadLeaderboardEntries(leaderboardHandle, kind, start, end);
+    scoresStatus = armed(call);
     downloadCallResult.Set(call, this, &Leaderboard::handleScoresDownloaded);
     return true;
 }
@@ -75,32 +91,63 @@ void Leaderboard::handleFindResult(LeaderboardFindResult_t* payload, bool ioFail
     if (payload->leaderboardFound == 0 || ioFailure) {
         writeDebugLine("Leaderboard could not be found\n");
         leaderboardReady = false;
+        leaderboardStatus = kRequestFailed;
         return;
     }
     leaderboardHandle = payload->leaderboard;
     leaderboardReady = true;
+    leaderboardStatus = kRequestSucceeded;
 }
 
 void Leaderboard::handleScoreUploaded(LeaderboardScoreUploaded_t* payload, bool ioFailure) {
-    if (payload->success == 0 || ioFailure)
+    if (payload->success == 0 || ioFailure) {
         writeDebugLine("Score could not be uploaded to Steam\n");
+        uploadRequestStatus = kRequestFailed;
+        return;
+    }
+    uploadRequestStatus = kRequestSucceeded;
+    uploadGlobalRank = payload->globalRankNew;
+    uploadScoreChanged = payload->scoreChanged != 0;
 }
 
 void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload, bool ioFailure) {
+    scoresStatus = kRequestFailed;
     if (ioFailure)
         return;
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return;
+    scoresStatus = kRequestSucceeded;
     entryCount = payload->entryCount < kSlots ? payload->entryCount : kSlots;
+    missingNames = 0;
     if (entryCount <= 0)
         return;
     for (int32_t i = 0; i < entryCount; ++i) {
         stats->GetDownloadedLeaderboardEntry(payload->entries, i, &entries[i], nullptr, 0);
         scoresReady = true;
+        if (entries[i].steamIDUser != 0)
+            missingNames = static_cast<uint16_t>(missingNames | 1u << i);
     }
     // Slots past the answer would otherwise show an earlier download as part of this one.
     memset(&entries[entryCount], 0, sizeof(entries[0]) * static_cast<size_t>(kSlots - entryCount));
+    askForMissingNames();
+}
+
+void Leaderboard::askForMissingNames() {
+    ISteamFriends* friends = steamContext().friends;
+    if (friends == nullptr)
+        return;
+    for (int i = 0; i < kSlots; ++i)
+        if ((missingNames & 1u << i) && !friends->RequestUserInformation(entries[i].steamIDUser, true))
+            missingNames = static_cast<uint16_t>(missingNames & ~(1u << i));
+}
+
+bool Leaderboard::namesReady() {
+    if (scoresStatus != kRequestSucceeded)
+        return false;
+    if (missingNames != 0)
+        askForMissingNames();
+    return missingNames == 0;
 }
 
 const CCallbackBase* Leaderboard::binding(int index) const {

@@ -6,8 +6,13 @@
 // (n of 1 or more) refills slots 0 to n-1 and clears the rest; an empty or failed answer leaves
 // the table as it was. Readers never call Steam, except the name reader, which asks Steam for
 // the slot's user's name.
+//
+// Beside the flags, each kind of request keeps a status that a script can tell apart:
+// 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it
+// failed (not found, I/O failure, call handle 0, or no board or Steam interface to ask).
 #pragma once
 
+#include "steam/request_status.h"
 #include "steam/steam_callback.h"
 
 class Leaderboard {
@@ -34,10 +39,23 @@ class Leaderboard {
     void handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload, bool ioFailure);
     void handleScoreUploaded(LeaderboardScoreUploaded_t* payload, bool ioFailure);
 
+    RequestStatus findStatus() const { return leaderboardStatus; }
+    RequestStatus downloadStatus() const { return scoresStatus; }
+    RequestStatus uploadStatus() const { return uploadRequestStatus; }
+    // Entries the newest download answer delivered into the table, 0 to 10.
+    int32_t deliveredEntries() const { return entryCount > 0 ? entryCount : 0; }
+    // From the newest successful upload answer; 0 before one.
+    int32_t uploadRank() const { return uploadGlobalRank; }
+    bool uploadChanged() const { return uploadScoreChanged; }
+    // True once the newest download succeeded and Steam knows every delivered entry's name.
+    // Asks Steam again only for the names still missing; never waits.
+    bool namesReady();
+
     const CCallbackBase* binding(int index) const;
 
   private:
     bool download(ELeaderboardDataRequest kind, int32_t start, int32_t end);
+    void askForMissingNames();
 
     SteamLeaderboard_t leaderboardHandle;
     int32_t entryCount;
@@ -47,4 +65,11 @@ class Leaderboard {
     CCallResult<Leaderboard, LeaderboardFindResult_t> findCallResult;
     CCallResult<Leaderboard, LeaderboardScoresDownloaded_t> downloadCallResult;
     CCallResult<Leaderboard, LeaderboardScoreUploaded_t> uploadCallResult;
+
+    RequestStatus leaderboardStatus;
+    RequestStatus scoresStatus;
+    RequestStatus uploadRequestStatus;
+    bool uploadScoreChanged;
+    int32_t uploadGlobalRank;
+    uint16_t missingNames; // bit i: slot i's user's name not yet known to Steam
 };

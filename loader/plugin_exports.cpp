@@ -21,6 +21,16 @@ const ExportSignature kScriptExports[] = {
     {"getLeaderboardItem_Name", "ns"},
     {"isLeaderboardReady", ""},
     {"isScoresReady", ""},
+    {"getLeaderboardStatus", ""},
+    {"getScoresStatus", ""},
+    {"getUploadStatus", ""},
+    {"getStatsStatus", ""},
+    {"getLeaderboardEntryCount", ""},
+    {"getUploadRank", ""},
+    {"getUploadChanged", ""},
+    {"getPlayerSteamID", "s"},
+    {"getLeaderboardItem_SteamID", "ns"},
+    {"isNamesReady", ""},
 };
 
 const int kScriptExportCount = sizeof(kScriptExports) / sizeof(kScriptExports[0]);

@@ -39,4 +39,17 @@ EngineNumber TAVRIX_EXPORT getLeaderboardItem_Rank(EngineNumber index);
 EngineNumber TAVRIX_EXPORT getLeaderboardItem_Name(EngineNumber index, EngineString* name);
 EngineNumber TAVRIX_EXPORT isLeaderboardReady();
 EngineNumber TAVRIX_EXPORT isScoresReady();
+
+// What happened to the newest request of each kind: 0 none or under way, 1 succeeded,
+// -1 failed or could not be sent.
+EngineNumber TAVRIX_EXPORT getLeaderboardStatus();
+EngineNumber TAVRIX_EXPORT getScoresStatus();
+EngineNumber TAVRIX_EXPORT getUploadStatus();
+EngineNumber TAVRIX_EXPORT getStatsStatus();
+EngineNumber TAVRIX_EXPORT getLeaderboardEntryCount();
+EngineNumber TAVRIX_EXPORT getUploadRank();
+EngineNumber TAVRIX_EXPORT getUploadChanged();
+EngineNumber TAVRIX_EXPORT getPlayerSteamID(EngineString* id);
+EngineNumber TAVRIX_EXPORT getLeaderboardItem_SteamID(EngineNumber index, EngineString* id);
+EngineNumber TAVRIX_EXPORT isNamesReady();
 }

@@ -19,7 +19,8 @@ Achivements::Achivements()
     : appId(0), statsReady(false),
       statsReceivedCallback(this, &Achivements::handleStatsReceived),
       statsStoredCallback(this, &Achivements::handleStatsStored),
-      achievementStoredCallback(this, &Achivements::handleAchievementStored) {
+      achievementStoredCallback(this, &Achivements::handleAchievementStored),
+      statsRequestStatus(kRequestPending) {
     if (ISteamUtils* utils = steamContext().utils)
         appId = static_cast<int32_t>(utils->GetAppID());
     requestStats();
@@ -27,9 +28,11 @@ Achivements::Achivements()
 
 void Achivements::requestStats() {
     statsReady = false;
+    statsRequestStatus = kRequestFailed;
     const SteamContext& steam = steamContext();
     if (steam.userStats == nullptr || steam.user == nullptr || !steam.user->BLoggedOn())
         return;
+    statsRequestStatus = kRequestPending;
     steam.userStats->RequestCurrentStats();
 }
 
@@ -53,8 +56,10 @@ void Achivements::handleStatsReceived(UserStatsReceived_t* payload) {
         return;
     if (payload->result == k_EResultOK) {
         statsReady = true;
+        statsRequestStatus = kRequestSucceeded;
         return;
     }
+    statsRequestStatus = kRequestFailed;
     writeFailure("RequestStats - failed, %d\n", payload->result);
 }
 

@@ -81,9 +81,9 @@ void STEAMSIM_API steamsim_queue_callback(int callbackId, const void* payload, i
 // An answer for the object registered with `call`, at the next RunCallbacks, through slot 0
 // with (payload, ioFailure, deliveredCall), or through slot 1 when viaSlot1 is set.
 // deliveredCall lets a test hand an armed object another call's handle.
-void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall,
-                                             int callbackId, const void* payload, int size,
-                                             int ioFailure, int viaSlot1);
+void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall, int callbackId,
+                                             const void* payload, int size, int ioFailure,
+                                             int viaSlot1);
 // Issues a fresh call handle, as a request would, without queuing any answer.
 uint64_t STEAMSIM_API steamsim_new_call(void);
 

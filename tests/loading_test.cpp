@@ -7,7 +7,7 @@
 
 #include "loader/plugin_host.h"
 #include "steamsim/steamsim.h"
-#include "tests/support/debug_capture.h"
+#include "loader/debug_capture.h"
 #include "tests/support/engine_values.h"
 
 namespace {
@@ -114,5 +114,6 @@ TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
     EXPECT_EQ(debug_capture::take(), std::vector<std::string>{"Leaderboard could not be found\n"});
 
     h.call("shutdownSteam");
-    EXPECT_EQ(h.call("isScoresReady"), kEngineTrue);
+    EXPECT_EQ(h.call("isScoresReady"), 0); // the second find cleared it
+    EXPECT_EQ(h.call("getLeaderboardItem_Score", num(0)), num(5000));
 }

@@ -10,7 +10,7 @@
 #include "plugin/services.h"
 #include "stats/achievements.h"
 #include "steamsim/steamsim.h"
-#include "tests/support/debug_capture.h"
+#include "loader/debug_capture.h"
 #include "tests/support/engine_values.h"
 
 class ServiceTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "tests/support/debug_capture.h"
+#include "loader/debug_capture.h"
 
 namespace {
 std::vector<std::string>& lines() {

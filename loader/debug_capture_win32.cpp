@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "tests/support/debug_capture.h"
+#include "loader/debug_capture.h"
 
 namespace {
 

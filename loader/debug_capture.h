@@ -1,4 +1,4 @@
-// Reads the plugin's debug-output lines in tests and the host runner: on Windows by watching
+// Reads the plugin's debug-output lines in the host process (tests, host runner): on Windows by watching
 // for the debug-print exception that OutputDebugStringA raises, on Linux by defining the
 // process's OutputDebugStringA, which the plugin calls when the process has one.
 #pragma once

@@ -1,0 +1,280 @@
+// Starting and stopping Steam, the plugin's context refill, and the client with its getters.
+//
+// Guarantees:
+// - SteamAPI_Init succeeds while Steam is available and starts Steam; SteamAPI_Shutdown stops
+//   it. The context counter moves at every successful init, every shutdown and every reset, so
+//   the plugin's next SteamInternal_ContextInit refills its pointers from the new state.
+// - Pipe and user are non-zero only while Steam is started.
+// - Each getter answers its interface only for the exact version string the plugin asks for
+//   and only while that version is not withheld; otherwise null. The 16 interfaces the plugin
+//   never calls are distinct zero-filled objects: calling one fails at once.
+#include <inttypes.h>
+#include <string.h>
+
+#include "steam/steam_api.h"
+#include "steamsim/export.h"
+#include "steamsim/interfaces.h"
+#include "steamsim/log.h"
+#include "steamsim/world.h"
+
+namespace {
+
+// The served interfaces, in the order of the plugin's context.
+enum Served {
+    SERVED_CLIENT,
+    SERVED_USER,
+    SERVED_FRIENDS,
+    SERVED_UTILS,
+    SERVED_MATCHMAKING,
+    SERVED_MATCHMAKING_SERVERS,
+    SERVED_USER_STATS,
+    SERVED_APPS,
+    SERVED_NETWORKING,
+    SERVED_REMOTE_STORAGE,
+    SERVED_SCREENSHOTS,
+    SERVED_HTTP,
+    SERVED_UNIFIED_MESSAGES,
+    SERVED_CONTROLLER,
+    SERVED_UGC,
+    SERVED_APP_LIST,
+    SERVED_MUSIC,
+    SERVED_MUSIC_REMOTE,
+    SERVED_HTML_SURFACE,
+    SERVED_INVENTORY,
+    SERVED_VIDEO,
+    SERVED_COUNT
+};
+
+const char* const kVersions[SERVED_COUNT] = {
+    "SteamClient017",
+    "SteamUser019",
+    "SteamFriends015",
+    "SteamUtils009",
+    "SteamMatchMaking009",
+    "SteamMatchMakingServers002",
+    "STEAMUSERSTATS_INTERFACE_VERSION011",
+    "STEAMAPPS_INTERFACE_VERSION008",
+    "SteamNetworking005",
+    "STEAMREMOTESTORAGE_INTERFACE_VERSION014",
+    "STEAMSCREENSHOTS_INTERFACE_VERSION003",
+    "STEAMHTTP_INTERFACE_VERSION002",
+    "STEAMUNIFIEDMESSAGES_INTERFACE_VERSION001",
+    "SteamController005",
+    "STEAMUGC_INTERFACE_VERSION010",
+    "STEAMAPPLIST_INTERFACE_VERSION001",
+    "STEAMMUSIC_INTERFACE_VERSION001",
+    "STEAMMUSICREMOTE_INTERFACE_VERSION001",
+    "STEAMHTMLSURFACE_INTERFACE_VERSION_003",
+    "STEAMINVENTORY_INTERFACE_V002",
+    "STEAMVIDEO_INTERFACE_V002",
+};
+
+// The plugin's init block as the library sees it: fill routine, counter, the 21 pointers.
+struct ContextBlock {
+    void(STEAM_CALL* fill)(void* context);
+    uintptr_t counter;
+    void* pointers[SERVED_COUNT];
+};
+
+static_assert(SERVED_COUNT == 21, "the context holds 21 interface pointers");
+static_assert(sizeof(ContextBlock) == 23 * sizeof(void*), "init block is 23 words");
+
+bool g_withheld[SERVED_COUNT];
+bool g_started = false;
+uintptr_t g_contextCounter = 0;
+
+// Never-called interfaces: zero-filled, so their table pointer is null.
+void* g_dummies[SERVED_COUNT][2];
+
+const char* shown(const char* version) {
+    return version != nullptr ? version : "(null)";
+}
+
+bool serves(Served which, const char* version) {
+    return version != nullptr && strcmp(version, kVersions[which]) == 0 && !g_withheld[which];
+}
+
+template <typename T>
+T* serveUserBound(Served which, SimFunction function, HSteamUser user, HSteamPipe pipe,
+                  const char* version, T* object) {
+    simCount(function);
+    const bool ok = serves(which, version);
+    simCallLine(function, true, "%s(user=%d, pipe=%d, \"%s\") -> %s", kSimFunctionNames[function],
+                static_cast<int>(user), static_cast<int>(pipe), shown(version), ok ? "ok" : "null");
+    return ok ? object : nullptr;
+}
+
+template <typename T> T* dummy(Served which) {
+    return reinterpret_cast<T*>(&g_dummies[which]);
+}
+
+class SimClient final : public ISteamClient {
+  public:
+    ISteamUser* GetISteamUser(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_USER, SIM_GetISteamUser, u, p, v, simSteamUser());
+    }
+    ISteamFriends* GetISteamFriends(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_FRIENDS, SIM_GetISteamFriends, u, p, v, simSteamFriends());
+    }
+    ISteamUtils* GetISteamUtils(HSteamPipe p, const char* v) override {
+        simCount(SIM_GetISteamUtils);
+        const bool ok = serves(SERVED_UTILS, v);
+        simCallLine(SIM_GetISteamUtils, true, "GetISteamUtils(pipe=%d, \"%s\") -> %s",
+                    static_cast<int>(p), shown(v), ok ? "ok" : "null");
+        return ok ? simSteamUtils() : nullptr;
+    }
+    ISteamMatchmaking* GetISteamMatchmaking(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_MATCHMAKING, SIM_GetISteamMatchmaking, u, p, v,
+                              dummy<ISteamMatchmaking>(SERVED_MATCHMAKING));
+    }
+    ISteamMatchmakingServers* GetISteamMatchmakingServers(HSteamUser u, HSteamPipe p,
+                                                          const char* v) override {
+        return serveUserBound(SERVED_MATCHMAKING_SERVERS, SIM_GetISteamMatchmakingServers, u, p, v,
+                              dummy<ISteamMatchmakingServers>(SERVED_MATCHMAKING_SERVERS));
+    }
+    ISteamUserStats* GetISteamUserStats(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_USER_STATS, SIM_GetISteamUserStats, u, p, v,
+                              simSteamUserStats());
+    }
+    ISteamApps* GetISteamApps(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_APPS, SIM_GetISteamApps, u, p, v,
+                              dummy<ISteamApps>(SERVED_APPS));
+    }
+    ISteamNetworking* GetISteamNetworking(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_NETWORKING, SIM_GetISteamNetworking, u, p, v,
+                              dummy<ISteamNetworking>(SERVED_NETWORKING));
+    }
+    ISteamRemoteStorage* GetISteamRemoteStorage(HSteamUser u, HSteamPipe p,
+                                                const char* v) override {
+        return serveUserBound(SERVED_REMOTE_STORAGE, SIM_GetISteamRemoteStorage, u, p, v,
+                              dummy<ISteamRemoteStorage>(SERVED_REMOTE_STORAGE));
+    }
+    ISteamScreenshots* GetISteamScreenshots(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_SCREENSHOTS, SIM_GetISteamScreenshots, u, p, v,
+                              dummy<ISteamScreenshots>(SERVED_SCREENSHOTS));
+    }
+    ISteamHTTP* GetISteamHTTP(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_HTTP, SIM_GetISteamHTTP, u, p, v,
+                              dummy<ISteamHTTP>(SERVED_HTTP));
+    }
+    ISteamUnifiedMessages* GetISteamUnifiedMessages(HSteamUser u, HSteamPipe p,
+                                                    const char* v) override {
+        return serveUserBound(SERVED_UNIFIED_MESSAGES, SIM_GetISteamUnifiedMessages, u, p, v,
+                              dummy<ISteamUnifiedMessages>(SERVED_UNIFIED_MESSAGES));
+    }
+    ISteamController* GetISteamController(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_CONTROLLER, SIM_GetISteamController, u, p, v,
+                              dummy<ISteamController>(SERVED_CONTROLLER));
+    }
+    ISteamUGC* GetISteamUGC(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_UGC, SIM_GetISteamUGC, u, p, v, dummy<ISteamUGC>(SERVED_UGC));
+    }
+    ISteamAppList* GetISteamAppList(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_APP_LIST, SIM_GetISteamAppList, u, p, v,
+                              dummy<ISteamAppList>(SERVED_APP_LIST));
+    }
+    ISteamMusic* GetISteamMusic(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_MUSIC, SIM_GetISteamMusic, u, p, v,
+                              dummy<ISteamMusic>(SERVED_MUSIC));
+    }
+    ISteamMusicRemote* GetISteamMusicRemote(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_MUSIC_REMOTE, SIM_GetISteamMusicRemote, u, p, v,
+                              dummy<ISteamMusicRemote>(SERVED_MUSIC_REMOTE));
+    }
+    ISteamHTMLSurface* GetISteamHTMLSurface(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_HTML_SURFACE, SIM_GetISteamHTMLSurface, u, p, v,
+                              dummy<ISteamHTMLSurface>(SERVED_HTML_SURFACE));
+    }
+    ISteamInventory* GetISteamInventory(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_INVENTORY, SIM_GetISteamInventory, u, p, v,
+                              dummy<ISteamInventory>(SERVED_INVENTORY));
+    }
+    ISteamVideo* GetISteamVideo(HSteamUser u, HSteamPipe p, const char* v) override {
+        return serveUserBound(SERVED_VIDEO, SIM_GetISteamVideo, u, p, v,
+                              dummy<ISteamVideo>(SERVED_VIDEO));
+    }
+};
+
+SimClient g_client;
+
+} // namespace
+
+void simResetClient() {
+    memset(g_withheld, 0, sizeof(g_withheld));
+    g_started = false;
+    ++g_contextCounter;
+}
+
+void STEAMSIM_API steamsim_withhold_interface(const char* version) {
+    if (version == nullptr)
+        return;
+    for (int i = 0; i < SERVED_COUNT; ++i)
+        if (strcmp(version, kVersions[i]) == 0)
+            g_withheld[i] = true;
+}
+
+extern "C" {
+
+STEAMSIM_EXPORT bool STEAM_CALL SteamAPI_Init() {
+    simCount(SIM_SteamAPI_Init);
+    const bool ok = g_simConfig.available;
+    if (ok) {
+        g_started = true;
+        ++g_contextCounter;
+    }
+    simCallLine(SIM_SteamAPI_Init, true, "SteamAPI_Init() -> %s", ok ? "true" : "false");
+    return ok;
+}
+
+STEAMSIM_EXPORT void STEAM_CALL SteamAPI_Shutdown() {
+    simCount(SIM_SteamAPI_Shutdown);
+    g_started = false;
+    ++g_contextCounter;
+    simCallLine(SIM_SteamAPI_Shutdown, true, "SteamAPI_Shutdown()");
+}
+
+STEAMSIM_EXPORT HSteamUser STEAM_CALL SteamAPI_GetHSteamUser() {
+    simCount(SIM_SteamAPI_GetHSteamUser);
+    const HSteamUser user = g_started ? 1 : 0;
+    simCallLine(SIM_SteamAPI_GetHSteamUser, true, "SteamAPI_GetHSteamUser() -> %d",
+                static_cast<int>(user));
+    return user;
+}
+
+STEAMSIM_EXPORT HSteamPipe STEAM_CALL SteamAPI_GetHSteamPipe() {
+    simCount(SIM_SteamAPI_GetHSteamPipe);
+    const HSteamPipe pipe = g_started ? 1 : 0;
+    simCallLine(SIM_SteamAPI_GetHSteamPipe, true, "SteamAPI_GetHSteamPipe() -> %d",
+                static_cast<int>(pipe));
+    return pipe;
+}
+
+STEAMSIM_EXPORT void* STEAM_CALL SteamInternal_CreateInterface(const char* version) {
+    simCount(SIM_SteamInternal_CreateInterface);
+    const bool ok = serves(SERVED_CLIENT, version);
+    simCallLine(SIM_SteamInternal_CreateInterface, true,
+                "SteamInternal_CreateInterface(\"%s\") -> %s", shown(version), ok ? "ok" : "null");
+    return ok ? static_cast<ISteamClient*>(&g_client) : nullptr;
+}
+
+// The refill is logged before it runs, so the fill routine's calls follow it in the log.
+STEAMSIM_EXPORT void* STEAM_CALL SteamInternal_ContextInit(void* contextInitData) {
+    simCount(SIM_SteamInternal_ContextInit);
+    if (contextInitData == nullptr) {
+        simCallLine(SIM_SteamInternal_ContextInit, true, "SteamInternal_ContextInit(null) -> null");
+        return nullptr;
+    }
+    ContextBlock* block = static_cast<ContextBlock*>(contextInitData);
+    const bool refill = block->counter != g_contextCounter;
+    simCallLine(SIM_SteamInternal_ContextInit, refill,
+                "SteamInternal_ContextInit() -> %s (counter %" PRIuPTR ")",
+                refill ? "refill" : "current", g_contextCounter);
+    if (refill) {
+        block->counter = g_contextCounter;
+        if (block->fill != nullptr)
+            block->fill(block->pointers);
+    }
+    return block->pointers;
+}
+
+} // extern "C"

@@ -1,0 +1,368 @@
+// ISteamUserStats: stats requests, achievements, and leaderboard find, upload and download.
+//
+// Guarantees:
+// - Each request's answer is queued for the next frame, later by the configured delay of its
+//   kind. Faults of a kind apply to every request of that kind made while set:
+//   call-zero: the request returns 0 and has no effect; no-answer: a call handle, no effect and
+//   no answer; io-failure: the full answer, effect included, with the I/O-failure flag;
+//   not-found: find reports no board, upload reports success 0 and leaves the board alone.
+//   For RequestCurrentStats (no call handle): call-zero returns false and queues nothing;
+//   no-answer and io-failure (a callback has no failure flag) return true and queue nothing;
+//   not-found is ignored. For downloads not-found is ignored.
+// - Stats answers and find answers are made at request time. Uploads and downloads take
+//   effect when their answer comes due (inside RunCallbacks, in queue order, even when nobody
+//   is armed for it), as a server would act on them: an upload changes the board then, and a
+//   download snapshots the board then into one of the newest kEntrySets entry sets of up to
+//   kSetEntries entries; older sets are gone.
+// - Uploads keep the best score (method 1: higher is better) or force it (method 2); any
+//   other method fails.
+// - Nothing here allocates: achievement names are kept in a fixed arena.
+#include <inttypes.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "steam/steam_api.h"
+#include "steamsim/interfaces.h"
+#include "steamsim/log.h"
+#include "steamsim/registry.h"
+#include "steamsim/text_pool.h"
+#include "steamsim/world.h"
+
+namespace {
+
+enum { kEntrySets = 16, kSetEntries = 100, kMaxAchievements = 1024 };
+
+struct SetEntry {
+    uint64_t steamId;
+    int32_t rank;
+    int32_t score;
+};
+
+struct EntrySet {
+    uint64_t handle; // 0: unused
+    int count;
+    SetEntry entries[kSetEntries];
+};
+
+const uint64_t kFirstSetHandle = 1001;
+
+EntrySet g_sets[kEntrySets];
+uint64_t g_nextSetHandle = kFirstSetHandle;
+
+SimTextPool<64 * 1024> g_achievementTexts;
+const char* g_achievements[kMaxAchievements];
+int g_achievementCount = 0;
+// The newest name set since the last StoreStats, for the achievement-stored answer.
+char g_pendingAchievement[sizeof(UserAchievementStored_t::achievementName)];
+
+const char* boolText(bool value) {
+    return value ? "true" : "false";
+}
+
+int findAchievement(const char* name) {
+    for (int i = 0; i < g_achievementCount; ++i)
+        if (strcmp(g_achievements[i], name) == 0)
+            return i;
+    return -1;
+}
+
+// False when the name cannot be kept (table or arena full).
+bool recordAchievement(const char* name) {
+    if (findAchievement(name) >= 0)
+        return true;
+    if (g_achievementCount == kMaxAchievements)
+        return false;
+    const char* kept = g_achievementTexts.copy(name);
+    if (kept == nullptr)
+        return false;
+    g_achievements[g_achievementCount++] = kept;
+    return true;
+}
+
+EntrySet& newEntrySet() {
+    const uint64_t handle = g_nextSetHandle++;
+    EntrySet& set = g_sets[handle % kEntrySets];
+    set.handle = handle;
+    set.count = 0;
+    return set;
+}
+
+EntrySet* findEntrySet(uint64_t handle) {
+    if (handle == 0)
+        return nullptr;
+    EntrySet& set = g_sets[handle % kEntrySets];
+    return set.handle == handle ? &set : nullptr;
+}
+
+void addToSet(EntrySet& set, const SimBoard& board, int rank) {
+    if (set.count == kSetEntries)
+        return;
+    const SimBoardEntry& e = board.entries[rank - 1];
+    set.entries[set.count++] = SetEntry{e.steamId, rank, e.score};
+}
+
+// Ranks first..last (1-based, inclusive) after clamping to the board.
+void addRanks(EntrySet& set, const SimBoard& board, int64_t first, int64_t last) {
+    if (first < 1)
+        first = 1;
+    if (last > board.count)
+        last = board.count;
+    for (int64_t r = first; r <= last; ++r)
+        addToSet(set, board, static_cast<int>(r));
+}
+
+void fillEntrySet(EntrySet& set, const SimBoard& board, int request, int start, int end) {
+    switch (request) {
+    case k_ELeaderboardDataRequestGlobal:
+        addRanks(set, board, start, end);
+        break;
+    case k_ELeaderboardDataRequestGlobalAroundUser: {
+        const int rank = simBoardRank(board, g_simConfig.playerId);
+        if (rank > 0)
+            addRanks(set, board, static_cast<int64_t>(rank) + start,
+                     static_cast<int64_t>(rank) + end);
+        break;
+    }
+    case k_ELeaderboardDataRequestFriends:
+        for (int i = 0; i < board.count; ++i) {
+            const uint64_t id = board.entries[i].steamId;
+            const SimUser* user = simFindUser(id);
+            if (id == g_simConfig.playerId || (user != nullptr && user->isFriend))
+                addToSet(set, board, i + 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The upload's effect on the board and its answer, made when the answer comes due.
+// args: board handle, method, score (as uint32), not-found fault (0 or 1).
+void produceUpload(const uint64_t* args, void* payload) {
+    const SteamLeaderboard_t handle = args[0];
+    const uint64_t method = args[1];
+    const int32_t score = static_cast<int32_t>(static_cast<uint32_t>(args[2]));
+    LeaderboardScoreUploaded_t answer;
+    memset(&answer, 0, sizeof(answer));
+    answer.leaderboard = handle;
+    answer.score = score;
+    SimBoard* board = simBoardByHandle(handle);
+    const bool validMethod = method == k_ELeaderboardUploadScoreMethodKeepBest ||
+                             method == k_ELeaderboardUploadScoreMethodForceUpdate;
+    const uint64_t player = g_simConfig.playerId;
+    const int previous = board != nullptr ? simBoardRank(*board, player) : 0;
+    bool change = previous == 0;
+    if (board != nullptr && !change) {
+        const int32_t old = board->entries[previous - 1].score;
+        change = method == k_ELeaderboardUploadScoreMethodKeepBest ? score > old : score != old;
+    }
+    // A full board without the player takes no new entry: the upload fails.
+    if (board != nullptr && args[3] == 0 && validMethod &&
+        (!change || simBoardSet(*board, player, score))) {
+        answer.success = 1;
+        answer.scoreChanged = change ? 1 : 0;
+        answer.globalRankNew = simBoardRank(*board, player);
+        answer.globalRankPrevious = previous;
+    }
+    memcpy(payload, &answer, sizeof(answer));
+}
+
+// The entry set of a download, taken when the answer comes due.
+// args: board handle, request kind, range start and end (as uint32).
+void produceDownload(const uint64_t* args, void* payload) {
+    EntrySet& set = newEntrySet();
+    if (const SimBoard* board = simBoardByHandle(args[0]))
+        fillEntrySet(set, *board, static_cast<int>(args[1]),
+                     static_cast<int32_t>(static_cast<uint32_t>(args[2])),
+                     static_cast<int32_t>(static_cast<uint32_t>(args[3])));
+    LeaderboardScoresDownloaded_t answer;
+    memset(&answer, 0, sizeof(answer));
+    answer.leaderboard = args[0];
+    answer.entries = set.handle;
+    answer.entryCount = set.count;
+    memcpy(payload, &answer, sizeof(answer));
+}
+
+uint64_t asArg(int32_t value) {
+    return static_cast<uint32_t>(value);
+}
+
+class UserStatsInterface final : public ISteamUserStats {
+  public:
+    bool RequestCurrentStats() override {
+        simCount(SIM_RequestCurrentStats);
+        const int fault = simFault(STEAMSIM_STATS);
+        const bool accepted = fault != STEAMSIM_FAULT_CALL_ZERO;
+        if (fault != STEAMSIM_FAULT_CALL_ZERO && fault != STEAMSIM_FAULT_NO_ANSWER &&
+            fault != STEAMSIM_FAULT_IO_FAILURE) {
+            UserStatsReceived_t answer;
+            memset(&answer, 0, sizeof(answer));
+            answer.gameID = g_simConfig.appId;
+            answer.result = g_simConfig.statsResult;
+            answer.steamIDUser = g_simConfig.playerId;
+            simQueueCallback(UserStatsReceived_t::k_iCallback, &answer, sizeof(answer),
+                             simDelay(STEAMSIM_STATS));
+        }
+        simCallLine(SIM_RequestCurrentStats, true, "RequestCurrentStats() -> %s",
+                    boolText(accepted));
+        return accepted;
+    }
+
+    bool SetAchievement(const char* name) override {
+        simCount(SIM_SetAchievement);
+        if (name == nullptr) {
+            simCallLine(SIM_SetAchievement, true, "SetAchievement(null) -> false");
+            return false;
+        }
+        const bool kept = recordAchievement(name);
+        snprintf(g_pendingAchievement, sizeof(g_pendingAchievement), "%s", name);
+        simCallLine(SIM_SetAchievement, true, "SetAchievement(\"%s\") -> true%s", name,
+                    kept ? "" : " [not recorded: the achievement table is full]");
+        return true;
+    }
+
+    bool StoreStats() override {
+        simCount(SIM_StoreStats);
+        const bool accepted = g_simConfig.storeAccepted;
+        if (accepted) {
+            UserStatsStored_t stored;
+            memset(&stored, 0, sizeof(stored));
+            stored.gameID = g_simConfig.appId;
+            stored.result = g_simConfig.storeResult;
+            simQueueCallback(UserStatsStored_t::k_iCallback, &stored, sizeof(stored), 0);
+            UserAchievementStored_t achievement;
+            memset(&achievement, 0, sizeof(achievement));
+            achievement.gameID = g_simConfig.appId;
+            memcpy(achievement.achievementName, g_pendingAchievement,
+                   sizeof(achievement.achievementName));
+            simQueueCallback(UserAchievementStored_t::k_iCallback, &achievement,
+                             sizeof(achievement), 0);
+            g_pendingAchievement[0] = '\0';
+        }
+        simCallLine(SIM_StoreStats, true, "StoreStats() -> %s", boolText(accepted));
+        return accepted;
+    }
+
+    SteamAPICall_t FindLeaderboard(const char* name) override {
+        simCount(SIM_FindLeaderboard);
+        const int fault = simFault(STEAMSIM_FIND);
+        SteamAPICall_t call = 0;
+        if (name != nullptr && fault != STEAMSIM_FAULT_CALL_ZERO) {
+            call = simIssueCall();
+            if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+                const SimBoard* board =
+                    fault == STEAMSIM_FAULT_NOT_FOUND ? nullptr : simBoardByName(name);
+                LeaderboardFindResult_t answer;
+                memset(&answer, 0, sizeof(answer));
+                answer.leaderboard = board != nullptr ? board->handle : 0;
+                answer.leaderboardFound = board != nullptr ? 1 : 0;
+                simQueueCallResult(call, call, LeaderboardFindResult_t::k_iCallback, &answer,
+                                   sizeof(answer), fault == STEAMSIM_FAULT_IO_FAILURE, false,
+                                   simDelay(STEAMSIM_FIND));
+            }
+        }
+        if (name != nullptr)
+            simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(\"%s\") -> call %" PRIu64, name,
+                        call);
+        else
+            simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(null) -> call 0");
+        simSetLastHandle(SIM_FindLeaderboard, call);
+        return call;
+    }
+
+    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t board,
+                                          ELeaderboardUploadScoreMethod method, int32_t score,
+                                          const int32_t*, int detailsCount) override {
+        simCount(SIM_UploadLeaderboardScore);
+        const int fault = simFault(STEAMSIM_UPLOAD);
+        SteamAPICall_t call = 0;
+        if (fault != STEAMSIM_FAULT_CALL_ZERO) {
+            call = simIssueCall();
+            if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+                const uint64_t args[kSimProducerArgs] = {
+                    board, static_cast<uint64_t>(method), asArg(score),
+                    fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u};
+                simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
+                                           sizeof(LeaderboardScoreUploaded_t), &produceUpload, args,
+                                           fault == STEAMSIM_FAULT_IO_FAILURE,
+                                           simDelay(STEAMSIM_UPLOAD));
+            }
+        }
+        simCallLine(SIM_UploadLeaderboardScore, true,
+                    "UploadLeaderboardScore(board=%" PRIu64
+                    ", method=%d, score=%d, details=%d) -> call %" PRIu64,
+                    board, static_cast<int>(method), static_cast<int>(score), detailsCount, call);
+        simSetLastHandle(SIM_UploadLeaderboardScore, call);
+        return call;
+    }
+
+    SteamAPICall_t DownloadLeaderboardEntries(SteamLeaderboard_t board,
+                                              ELeaderboardDataRequest request, int rangeStart,
+                                              int rangeEnd) override {
+        simCount(SIM_DownloadLeaderboardEntries);
+        const int fault = simFault(STEAMSIM_DOWNLOAD);
+        SteamAPICall_t call = 0;
+        if (fault != STEAMSIM_FAULT_CALL_ZERO) {
+            call = simIssueCall();
+            if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+                const uint64_t args[kSimProducerArgs] = {board, static_cast<uint64_t>(request),
+                                                         asArg(rangeStart), asArg(rangeEnd)};
+                simQueueProducedCallResult(call, LeaderboardScoresDownloaded_t::k_iCallback,
+                                           sizeof(LeaderboardScoresDownloaded_t), &produceDownload,
+                                           args, fault == STEAMSIM_FAULT_IO_FAILURE,
+                                           simDelay(STEAMSIM_DOWNLOAD));
+            }
+        }
+        simCallLine(SIM_DownloadLeaderboardEntries, true,
+                    "DownloadLeaderboardEntries(board=%" PRIu64
+                    ", request=%d, start=%d, end=%d) -> call %" PRIu64,
+                    board, static_cast<int>(request), rangeStart, rangeEnd, call);
+        simSetLastHandle(SIM_DownloadLeaderboardEntries, call);
+        return call;
+    }
+
+    // No entry carries details, so the details buffer is never written.
+    bool GetDownloadedLeaderboardEntry(SteamLeaderboardEntries_t entries, int index,
+                                       LeaderboardEntry_t* entry, int32_t*, int) override {
+        simCount(SIM_GetDownloadedLeaderboardEntry);
+        const EntrySet* set = findEntrySet(entries);
+        const bool ok = set != nullptr && entry != nullptr && index >= 0 && index < set->count;
+        if (ok) {
+            const SetEntry& e = set->entries[index];
+            memset(entry, 0, sizeof(*entry));
+            entry->steamIDUser = e.steamId;
+            entry->globalRank = e.rank;
+            entry->score = e.score;
+            simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
+                        "GetDownloadedLeaderboardEntry(entries=%" PRIu64
+                        ", index=%d) -> true (user=%" PRIu64 ", rank=%d, score=%d)",
+                        entries, index, e.steamId, static_cast<int>(e.rank),
+                        static_cast<int>(e.score));
+        } else {
+            simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
+                        "GetDownloadedLeaderboardEntry(entries=%" PRIu64 ", index=%d) -> false",
+                        entries, index);
+        }
+        return ok;
+    }
+};
+
+UserStatsInterface g_userStats;
+
+} // namespace
+
+ISteamUserStats* simSteamUserStats() {
+    return &g_userStats;
+}
+
+void simResetUserStats() {
+    memset(g_sets, 0, sizeof(g_sets));
+    g_nextSetHandle = kFirstSetHandle;
+    g_achievementTexts.clear();
+    g_achievementCount = 0;
+    g_pendingAchievement[0] = '\0';
+}
+
+int STEAMSIM_API steamsim_achievement_unlocked(const char* name) {
+    return name != nullptr && findAchievement(name) >= 0 ? 1 : 0;
+}

@@ -1,0 +1,199 @@
+// The configured world and the steamsim_* functions that configure it, plus steamsim_reset.
+//
+// Guarantees: boards rank by score, highest first, ties in the order the scores were placed;
+// a user is on a board at most once; board handles are non-zero and stay the same until a
+// reset; names are kept and compared exactly, any length (up to the text arena's 256 KiB).
+#include "steamsim/world.h"
+
+#include <string.h>
+
+#include "steamsim/log.h"
+#include "steamsim/registry.h"
+#include "steamsim/text_pool.h"
+
+SimConfig g_simConfig;
+
+namespace {
+
+SimUser g_users[kSimMaxUsers];
+int g_userCount = 0;
+SimBoard g_boards[kSimMaxBoards];
+int g_boardCount = 0;
+SimTextPool<256 * 1024> g_texts;
+
+// A kept copy of text; "" when text is null or the arena is full.
+const char* keep(const char* text) {
+    if (text == nullptr)
+        return "";
+    const char* copy = g_texts.copy(text);
+    return copy != nullptr ? copy : "";
+}
+
+bool validRequest(int request) {
+    return request >= 0 && request < kSimRequestKinds;
+}
+
+} // namespace
+
+SimUser* simFindUser(uint64_t steamId) {
+    for (int i = 0; i < g_userCount; ++i)
+        if (g_users[i].steamId == steamId)
+            return &g_users[i];
+    return nullptr;
+}
+
+bool simNameKnown(const SimUser& user) {
+    if (user.nameDelayFrames <= 0)
+        return true;
+    return user.requested && simFrame() - user.requestFrame >= user.nameDelayFrames;
+}
+
+SimBoard* simBoardByName(const char* name) {
+    if (name == nullptr)
+        return nullptr;
+    for (int i = 0; i < g_boardCount; ++i)
+        if (strcmp(g_boards[i].name, name) == 0)
+            return &g_boards[i];
+    return nullptr;
+}
+
+SimBoard* simBoardByHandle(uint64_t handle) {
+    for (int i = 0; i < g_boardCount; ++i)
+        if (g_boards[i].handle == handle)
+            return &g_boards[i];
+    return nullptr;
+}
+
+int simBoardRank(const SimBoard& board, uint64_t steamId) {
+    for (int i = 0; i < board.count; ++i)
+        if (board.entries[i].steamId == steamId)
+            return i + 1;
+    return 0;
+}
+
+bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score) {
+    const int rank = simBoardRank(board, steamId);
+    if (rank > 0) {
+        memmove(&board.entries[rank - 1], &board.entries[rank],
+                sizeof(SimBoardEntry) * static_cast<size_t>(board.count - rank));
+        --board.count;
+    } else if (board.count == kSimMaxBoardEntries) {
+        return false;
+    }
+    int at = 0;
+    while (at < board.count && board.entries[at].score >= score)
+        ++at;
+    memmove(&board.entries[at + 1], &board.entries[at],
+            sizeof(SimBoardEntry) * static_cast<size_t>(board.count - at));
+    board.entries[at] = SimBoardEntry{steamId, score};
+    ++board.count;
+    return true;
+}
+
+int simFault(int request) {
+    return validRequest(request) ? g_simConfig.faults[request] : 0;
+}
+
+int simDelay(int request) {
+    return validRequest(request) ? g_simConfig.delays[request] : 0;
+}
+
+// ---- control API ----
+
+void STEAMSIM_API steamsim_reset(void) {
+    g_simConfig = SimConfig();
+    g_userCount = 0;
+    g_boardCount = 0;
+    g_texts.clear();
+    simResetRegistry();
+    simResetClient();
+    simResetUserStats();
+    simResetLog();
+}
+
+void STEAMSIM_API steamsim_set_available(int available) {
+    g_simConfig.available = available != 0;
+}
+
+void STEAMSIM_API steamsim_set_logged_on(int loggedOn) {
+    g_simConfig.loggedOn = loggedOn != 0;
+}
+
+void STEAMSIM_API steamsim_set_app_id(uint32_t appId) {
+    g_simConfig.appId = appId;
+}
+
+void STEAMSIM_API steamsim_set_player(const char* personaName, uint64_t steamId) {
+    g_simConfig.playerName = keep(personaName);
+    g_simConfig.playerId = steamId;
+}
+
+void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, const char* nickname,
+                                    int isFriend, int nameDelayFrames) {
+    SimUser* user = simFindUser(steamId);
+    if (user == nullptr) {
+        if (g_userCount == kSimMaxUsers)
+            return;
+        user = &g_users[g_userCount++];
+    }
+    user->steamId = steamId;
+    user->personaName = keep(personaName);
+    user->nickname = nickname != nullptr && nickname[0] != '\0' ? keep(nickname) : nullptr;
+    user->isFriend = isFriend != 0;
+    user->nameDelayFrames = nameDelayFrames > 0 ? nameDelayFrames : 0;
+    user->requested = false;
+    user->requestFrame = 0;
+}
+
+uint64_t STEAMSIM_API steamsim_add_board(const char* name) {
+    if (name == nullptr)
+        return 0;
+    if (SimBoard* existing = simBoardByName(name))
+        return existing->handle;
+    if (g_boardCount == kSimMaxBoards)
+        return 0;
+    const char* kept = g_texts.copy(name);
+    if (kept == nullptr)
+        return 0;
+    SimBoard& board = g_boards[g_boardCount];
+    board.name = kept;
+    board.handle = static_cast<uint64_t>(g_boardCount) + 1;
+    board.count = 0;
+    ++g_boardCount;
+    return board.handle;
+}
+
+void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score) {
+    if (SimBoard* b = simBoardByName(board))
+        simBoardSet(*b, steamId, score);
+}
+
+int STEAMSIM_API steamsim_board_entry_count(const char* board) {
+    const SimBoard* b = simBoardByName(board);
+    return b != nullptr ? b->count : 0;
+}
+
+int32_t STEAMSIM_API steamsim_board_score(const char* board, uint64_t steamId) {
+    const SimBoard* b = simBoardByName(board);
+    const int rank = b != nullptr ? simBoardRank(*b, steamId) : 0;
+    return rank > 0 ? b->entries[rank - 1].score : INT32_MIN;
+}
+
+void STEAMSIM_API steamsim_set_fault(int request, int fault) {
+    if (validRequest(request))
+        g_simConfig.faults[request] = fault;
+}
+
+void STEAMSIM_API steamsim_set_delay(int request, int frames) {
+    if (validRequest(request))
+        g_simConfig.delays[request] = frames > 0 ? frames : 0;
+}
+
+void STEAMSIM_API steamsim_set_stats_result(int32_t result) {
+    g_simConfig.statsResult = result;
+}
+
+void STEAMSIM_API steamsim_set_store_result(int accepted, int32_t result) {
+    g_simConfig.storeAccepted = accepted != 0;
+    g_simConfig.storeResult = result;
+}

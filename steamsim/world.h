@@ -1,0 +1,74 @@
+// The simulated Steam world: availability, the player, other users, leaderboards, faults and
+// the stats results, as the steamsim_* functions configure them.
+//
+// Everything lives in fixed tables; Steam-facing code reads and updates it without allocating.
+// Texts (names, nicknames, board names) are kept in a fixed arena cleared by steamsim_reset.
+#pragma once
+
+#include <stdint.h>
+
+#include "steamsim/steamsim.h"
+
+enum {
+    kSimMaxUsers = 256,
+    kSimMaxBoards = 16,
+    kSimMaxBoardEntries = 128,
+    kSimRequestKinds = 4,
+};
+
+struct SimConfig {
+    bool available = true;
+    bool loggedOn = true;
+    uint32_t appId = 480;
+    const char* playerName = "Player";
+    uint64_t playerId = 76561198000000001ull;
+    int faults[kSimRequestKinds] = {};
+    int delays[kSimRequestKinds] = {};
+    int32_t statsResult = 1;
+    bool storeAccepted = true;
+    int32_t storeResult = 1;
+};
+
+struct SimUser {
+    uint64_t steamId;
+    const char* personaName;
+    const char* nickname; // null when none is set
+    bool isFriend;
+    int nameDelayFrames;
+    bool requested;   // RequestUserInformation asked for the name
+    int requestFrame; // the frame it asked in
+};
+
+struct SimBoardEntry {
+    uint64_t steamId;
+    int32_t score;
+};
+
+// Entries are kept in rank order: rank r is entries[r - 1].
+struct SimBoard {
+    const char* name;
+    uint64_t handle;
+    int count;
+    SimBoardEntry entries[kSimMaxBoardEntries];
+};
+
+extern SimConfig g_simConfig;
+
+SimUser* simFindUser(uint64_t steamId);
+// Whether the user's persona name is known by now; the player's always is.
+bool simNameKnown(const SimUser& user);
+
+SimBoard* simBoardByName(const char* name);
+SimBoard* simBoardByHandle(uint64_t handle);
+// The user's rank (1 is best), 0 when the user has no entry.
+int simBoardRank(const SimBoard& board, uint64_t steamId);
+// Places the user's score, replacing any earlier entry: below every entry of the same or a
+// higher score. False when the board is full and the user has no entry.
+bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score);
+
+int simFault(int request);
+int simDelay(int request);
+
+// Resets of the other parts, called by steamsim_reset.
+void simResetClient();
+void simResetUserStats();

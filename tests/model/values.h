@@ -1,0 +1,64 @@
+// The argument values the generated steps draw from: raw EngineNumbers at the conversion's
+// edges, texts with multi-byte UTF-8 and of awkward lengths, and the record shapes a host may
+// pass (missing record, missing buffer, exact fit, roomy; output capacities from 0 up).
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+
+namespace model {
+
+// Raw EngineNumbers, each interesting for the input conversion n >> 10.
+extern const int32_t kNumbers[];
+extern const int kNumberCount;
+
+// Names handed to findLeaderboard; the world has boards for some of them.
+extern const char* const kBoardNames[];
+extern const int kBoardNameCount;
+// Names handed to unlockAchievement.
+extern const char* const kAchievementNames[];
+extern const int kAchievementNameCount;
+// Persona names the player can be given.
+extern const char* const kPlayerNames[];
+extern const int kPlayerNameCount;
+// A text table entry: "L*300" style entries are expanded (see textAt).
+std::string textAt(const char* const* table, int index);
+
+// How an input text record is passed.
+enum InputShape { kInNullRecord, kInNullBuffer, kInExactFit, kInRoomy, kInputShapeCount };
+
+// How an output record is passed: missing, or a buffer whose capacity is fixed or fitted to
+// the text the export is expected to write.
+enum OutputShape {
+    kOutNullRecord,
+    kOutNullBuffer,
+    kOutCap0,
+    kOutCap1,
+    kOutCap2,
+    kOutCap3,
+    kOutCap4,
+    kOutCap5,
+    kOutExactFit,      // strlen + 1
+    kOutExactFitLess1, // one byte short: the last character must go
+    kOutExactFitMore1,
+    kOutCap64,
+    kOutCap300,
+    kOutputShapeCount
+};
+// The capacity for a buffer of that shape when `text` is what the export would write whole.
+uint32_t outputCapacity(OutputShape shape, const std::string& text);
+bool outputHasBuffer(OutputShape shape);
+
+// What a write of `text` under `capacity` leaves as the buffer's string: at most capacity - 1
+// bytes, cut before a character that would not fit whole. Valid UTF-8 in, valid UTF-8 out.
+// Capacity 0 writes nothing: callers treat that case as "untouched".
+std::string fitText(const std::string& text, uint32_t capacity);
+
+// Readable forms for step lines.
+std::string describeNumber(int32_t raw);
+std::string describeText(const std::string& text);
+const char* describeInputShape(int shape);
+const char* describeOutputShape(int shape);
+
+} // namespace model

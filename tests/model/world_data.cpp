@@ -1,0 +1,109 @@
+#include "tests/model/world_data.h"
+
+#include <limits.h>
+
+#include "steamsim/steamsim.h"
+
+namespace model {
+
+namespace {
+const uint64_t kBase = 76561198000000100ull;
+const uint64_t kWrapsToMinusOne = 0x01100001FFFFFFFFull; // account ID -1
+const uint64_t kPast2To21 = 0x0110000100400005ull;      // account ID 2^22 + 5
+const uint64_t kStranger = 76561198000009999ull;         // on a board, never configured
+} // namespace
+
+const WorldUser kWorldUsers[] = {
+    {kBase + 0, "Ada", nullptr, true, 0},
+    {kBase + 1, "Bj\xC3\xB6rn", nullptr, false, 0},
+    {kBase + 2, "Persona", "Nick", true, 0},
+    {kBase + 3, "", nullptr, false, 0},
+    {kBase + 4, "Late", nullptr, true, 3},
+    {kBase + 5, "\xF0\x9F\x98\x80 Smile", "\xE2\x82\xAC\xE2\x82\xAC", false, 0},
+    {kBase + 6, "Chlo\xC3\xA9", "", true, 0},
+    {kBase + 7, "Long name that is longer than sixty-three bytes so it is cut in reads", nullptr,
+     false, 0},
+    {kBase + 8, "Eight", nullptr, false, 0},
+    {kBase + 9, "Nine", nullptr, true, 0},
+    {kBase + 10, "Ten", nullptr, false, 0},
+    {kBase + 11, "Eleven", nullptr, false, 0},
+    {kBase + 12, "Twelve", nullptr, false, 0},
+    {kBase + 13, "Thirteen", nullptr, false, 0},
+    {kBase + 14, "Fourteen", nullptr, false, 0},
+    {kBase + 15, "Fifteen", nullptr, false, 0},
+    {kBase + 16, "Sixteen", nullptr, false, 0},
+    {kBase + 17, "Seventeen", nullptr, false, 0},
+    {kBase + 18, "Eighteen", nullptr, false, 0},
+    {kBase + 19, "Nineteen", nullptr, false, 0},
+    {kBase + 20, "Twenty", nullptr, false, 0},
+    {kWrapsToMinusOne, "AllOnes", nullptr, true, 0},
+    {kPast2To21, "Wrapped", nullptr, false, 0},
+};
+const int kWorldUserCount = sizeof(kWorldUsers) / sizeof(kWorldUsers[0]);
+
+const char* const kWorldBoards[] = {"Three", "Ten", "Many", "Empty", "K\xC3\xA4se"};
+const int kWorldBoardCount = sizeof(kWorldBoards) / sizeof(kWorldBoards[0]);
+
+const WorldEntry kWorldEntries[] = {
+    // Three: three users, the player not on it.
+    {"Three", kBase + 0, 300},
+    {"Three", kBase + 1, 200},
+    {"Three", kBase + 2, 100},
+    // Ten: nine users and the player in the middle.
+    {"Ten", kBase + 0, 1000},
+    {"Ten", kBase + 1, 900},
+    {"Ten", kBase + 2, 800},
+    {"Ten", kBase + 3, 700},
+    {"Ten", kPlayerId, 600},
+    {"Ten", kBase + 4, 600}, // a tie: placed below the player
+    {"Ten", kBase + 5, 500},
+    {"Ten", kBase + 6, 400},
+    {"Ten", kBase + 7, 300},
+    {"Ten", kBase + 8, 200},
+    // Many: 25 entries with extreme scores, wrapping IDs and a stranger.
+    {"Many", kBase + 0, INT_MAX},
+    {"Many", kWrapsToMinusOne, 1 << 21},
+    {"Many", kPast2To21, (1 << 21) - 1},
+    {"Many", kStranger, 5000},
+    {"Many", kBase + 1, 4000},
+    {"Many", kBase + 2, 4000},
+    {"Many", kBase + 3, 3000},
+    {"Many", kBase + 4, 2000},
+    {"Many", kBase + 5, 1000},
+    {"Many", kBase + 6, 900},
+    {"Many", kBase + 7, 800},
+    {"Many", kBase + 8, 700},
+    {"Many", kBase + 9, 600},
+    {"Many", kBase + 10, 500},
+    {"Many", kBase + 11, 400},
+    {"Many", kBase + 12, 300},
+    {"Many", kBase + 13, 200},
+    {"Many", kBase + 14, 100},
+    {"Many", kBase + 15, 0},
+    {"Many", kBase + 16, -1},
+    {"Many", kBase + 17, -100},
+    {"Many", kBase + 18, -(1 << 21)},
+    {"Many", kBase + 19, -(1 << 21) - 1},
+    {"Many", kBase + 20, INT_MIN},
+    {"Many", kStranger + 1, 50},
+    {"Many", kBase + 2, 3500}, // the same user again: replaces, still 25 entries
+    // K\xC3\xA4se: one friend.
+    {"K\xC3\xA4se", kBase + 9, 7},
+};
+const int kWorldEntryCount = sizeof(kWorldEntries) / sizeof(kWorldEntries[0]);
+
+void configureStandIn() {
+    steamsim_reset();
+    for (int i = 0; i < kWorldUserCount; ++i) {
+        const WorldUser& u = kWorldUsers[i];
+        steamsim_add_user(u.steamId, u.personaName, u.nickname, u.isFriend ? 1 : 0,
+                          u.nameDelayFrames);
+    }
+    for (int i = 0; i < kWorldBoardCount; ++i)
+        steamsim_add_board(kWorldBoards[i]);
+    for (int i = 0; i < kWorldEntryCount; ++i)
+        steamsim_add_entry(kWorldEntries[i].board, kWorldEntries[i].steamId,
+                           kWorldEntries[i].score);
+}
+
+} // namespace model

@@ -1,0 +1,217 @@
+// What the status exports tell a script: request outcomes, entry count, upload rank, exact IDs,
+// and names that arrive after the entries.
+#include <string>
+
+#include "tests/support/service_fixture.h"
+
+namespace {
+const uint64_t kPlayer = 76561198000000001ull;
+const uint64_t kUser = 76561198000000100ull;
+} // namespace
+
+class StatusTest : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        steamsim_add_board("Weekly");
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "User " + std::to_string(i);
+            steamsim_add_user(kUser + i, name.c_str(), nullptr, 0, 0);
+            steamsim_add_entry("Weekly", kUser + i, 300 - 100 * i);
+        }
+        steamsim_add_board("Empty");
+    }
+    void find(const char* name) {
+        TestString s(32, name);
+        findLeaderboard(s.get());
+    }
+    void findAndPump(const char* name) {
+        find(name);
+        pump();
+    }
+};
+
+TEST_F(StatusTest, WithoutServiceEveryStatusIsZero) {
+    EXPECT_EQ(getLeaderboardStatus(), 0);
+    EXPECT_EQ(getScoresStatus(), 0);
+    EXPECT_EQ(getUploadStatus(), 0);
+    EXPECT_EQ(getStatsStatus(), 0);
+    EXPECT_EQ(getLeaderboardEntryCount(), 0);
+    EXPECT_EQ(getUploadRank(), 0);
+    EXPECT_EQ(getUploadChanged(), 0);
+    EXPECT_EQ(isNamesReady(), 0);
+    TestString id(32, "kept");
+    EXPECT_EQ(getLeaderboardItem_SteamID(num(0), id.get()), kEngineError);
+    EXPECT_EQ(id.text(), "kept");
+}
+
+TEST_F(StatusTest, FindStatusForEachCause) {
+    start();
+    EXPECT_EQ(getLeaderboardStatus(), 0);
+    const struct {
+        const char* cause;
+        const char* board;
+        int fault;
+        EngineNumber beforePump;
+    } failures[] = {
+        {"not found", "Missing", STEAMSIM_FAULT_NONE, 0},
+        {"I/O failure", "Weekly", STEAMSIM_FAULT_IO_FAILURE, 0},
+        {"call handle 0", "Weekly", STEAMSIM_FAULT_CALL_ZERO, num(-1)},
+    };
+    for (const auto& f : failures) {
+        find("Weekly"); // a newer request goes back to 0, then succeeds
+        EXPECT_EQ(getLeaderboardStatus(), 0) << f.cause;
+        pump();
+        EXPECT_EQ(getLeaderboardStatus(), num(1)) << f.cause;
+        steamsim_set_fault(STEAMSIM_FIND, f.fault);
+        find(f.board);
+        EXPECT_EQ(getLeaderboardStatus(), f.beforePump) << f.cause;
+        pump();
+        EXPECT_EQ(getLeaderboardStatus(), num(-1)) << f.cause;
+        steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_NONE);
+    }
+    shutdownSteam();
+    find("Weekly"); // no Steam interface to ask
+    EXPECT_EQ(getLeaderboardStatus(), num(-1));
+    debugLines();
+}
+
+TEST_F(StatusTest, ScoresStatusCountAndEmptyBoard) {
+    start();
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), 0); // no board
+    EXPECT_EQ(getScoresStatus(), num(-1));
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    EXPECT_EQ(getScoresStatus(), 0);
+    pump();
+    EXPECT_EQ(getScoresStatus(), num(1));
+    EXPECT_EQ(getLeaderboardEntryCount(), num(3));
+
+    findAndPump("Empty");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(getScoresStatus(), num(1));
+    EXPECT_EQ(getLeaderboardEntryCount(), 0);
+    EXPECT_EQ(isScoresReady(), 0); // unchanged rule: no entries, not ready
+
+    for (int fault : {STEAMSIM_FAULT_IO_FAILURE, STEAMSIM_FAULT_CALL_ZERO}) {
+        steamsim_set_fault(STEAMSIM_DOWNLOAD, fault);
+        downloadScoresFriends();
+        pump();
+        EXPECT_EQ(getScoresStatus(), num(-1)) << fault;
+    }
+    steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_NONE);
+    downloadScoresFriends();
+    EXPECT_EQ(getScoresStatus(), 0);
+}
+
+TEST_F(StatusTest, UploadStatusRankAndChanged) {
+    start();
+    uploadScore(num(50)); // no board
+    EXPECT_EQ(getUploadStatus(), num(-1));
+    findAndPump("Weekly");
+    uploadScore(num(250)); // better than none: rank 2 of 4
+    EXPECT_EQ(getUploadStatus(), 0);
+    pump();
+    EXPECT_EQ(getUploadStatus(), num(1));
+    EXPECT_EQ(getUploadRank(), num(2));
+    EXPECT_EQ(getUploadChanged(), num(1));
+    uploadScore(num(10)); // worse: keep-best keeps 250
+    pump();
+    EXPECT_EQ(getUploadStatus(), num(1));
+    EXPECT_EQ(getUploadRank(), num(2));
+    EXPECT_EQ(getUploadChanged(), 0);
+    uploadScore(num(400)); // best now
+    pump();
+    EXPECT_EQ(getUploadRank(), num(1));
+    EXPECT_EQ(getUploadChanged(), num(1));
+    for (int fault : {STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_IO_FAILURE,
+                      STEAMSIM_FAULT_CALL_ZERO}) {
+        steamsim_set_fault(STEAMSIM_UPLOAD, fault);
+        uploadScore(num(500));
+        pump();
+        EXPECT_EQ(getUploadStatus(), num(-1)) << fault;
+        EXPECT_EQ(getUploadRank(), num(1)); // from the newest successful upload
+    }
+    debugLines();
+}
+
+TEST_F(StatusTest, StatsStatusForEachCause) {
+    steamsim_set_stats_result(3);
+    start();
+    EXPECT_EQ(getStatsStatus(), 0);
+    pump();
+    EXPECT_EQ(getStatsStatus(), num(-1));
+    steamsim_set_stats_result(1);
+    requestStats();
+    EXPECT_EQ(getStatsStatus(), 0);
+    pump();
+    EXPECT_EQ(getStatsStatus(), num(1));
+    steamsim_set_logged_on(0);
+    requestStats();
+    EXPECT_EQ(getStatsStatus(), num(-1));
+    debugLines();
+}
+
+TEST_F(StatusTest, ExactSteamIdsAsText) {
+    steamsim_add_user(0x00000001FFFFFFFFull, "Max", nullptr, 0, 0);
+    steamsim_add_entry("Weekly", 0x00000001FFFFFFFFull, 1000);
+    start();
+    TestString player(32);
+    EXPECT_EQ(getPlayerSteamID(player.get()), kEngineTrue);
+    EXPECT_EQ(player.text(), "76561198000000001");
+    TestString small(5);
+    EXPECT_EQ(getPlayerSteamID(small.get()), kEngineTrue);
+    EXPECT_EQ(small.text(), "7656");
+    EXPECT_TRUE(small.intact());
+
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    TestString id(32);
+    EXPECT_EQ(getLeaderboardItem_SteamID(num(0), id.get()), kEngineTrue);
+    EXPECT_EQ(id.text(), "8589934591"); // account ID 2^32-1, exact
+    EXPECT_EQ(getLeaderboardItem_SteamID(num(1), id.get()), kEngineTrue);
+    EXPECT_EQ(id.text(), std::to_string(kUser));
+    EXPECT_EQ(getLeaderboardItem_SteamID(num(9), id.get()), kEngineTrue);
+    EXPECT_EQ(id.text(), "0"); // no entry in that slot
+    for (EngineNumber bad : {raw(10), raw(-0.5)})
+        EXPECT_EQ(getLeaderboardItem_SteamID(bad, id.get()), kEngineError);
+    EXPECT_EQ(getLeaderboardItem_SteamID(num(0), nullptr), kEngineError);
+
+    shutdownSteam();
+    TestString none(32, "kept");
+    EXPECT_EQ(getPlayerSteamID(none.get()), 0);
+    EXPECT_EQ(none.text(), "");
+}
+
+TEST_F(StatusTest, NamesArriveLateAndAreThenWritten) {
+    steamsim_add_board("Strangers");
+    steamsim_add_user(kUser + 50, "Late One", nullptr, 0, 2);
+    steamsim_add_user(kUser + 51, "Later Two", nullptr, 0, 4);
+    steamsim_add_entry("Strangers", kUser + 50, 20);
+    steamsim_add_entry("Strangers", kUser + 51, 10);
+    start();
+    findAndPump("Strangers");
+    EXPECT_EQ(isNamesReady(), 0); // nothing downloaded yet
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    int frames = 0;
+    while (isNamesReady() == 0 && frames < 20) {
+        TestString early(32);
+        getLeaderboardItem_Name(num(1), early.get());
+        EXPECT_NE(early.text(), "Later Two"); // not known before isNamesReady
+        pump();
+        ++frames;
+    }
+    EXPECT_EQ(isNamesReady(), kEngineTrue);
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, 5);
+    TestString name(32);
+    getLeaderboardItem_Name(num(0), name.get());
+    EXPECT_EQ(name.text(), "Late One");
+    getLeaderboardItem_Name(num(1), name.get());
+    EXPECT_EQ(name.text(), "Later Two");
+    EXPECT_LT(steamsim_call_count("RequestUserInformation"), 20);
+}
