@@ -1,5 +1,6 @@
 // Exports that tell a script what happened to its requests, and exact 64-bit IDs as text.
 #include "leaderboard/leaderboard.h"
+#include "host/decimal_text.h"
 #include "plugin/exports.h"
 #include "plugin/services.h"
 #include "stats/achievements.h"
@@ -8,17 +9,6 @@
 namespace {
 
 EngineNumber fromStatus(RequestStatus status) { return engineFromInt(status); }
-
-// Decimal text of a 64-bit ID; buffer holds at least 21 bytes.
-const char* decimal(uint64_t value, char (&buffer)[24]) {
-    char* p = buffer + sizeof(buffer) - 1;
-    *p = '\0';
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    return p;
-}
 
 } // namespace
 
@@ -60,7 +50,7 @@ EngineNumber getPlayerSteamID(EngineString* id) {
         return kEngineFalse;
     ISteamUser* user = steamContext().user;
     char buffer[24];
-    engineStringWrite(id, user != nullptr ? decimal(user->GetSteamID(), buffer) : "");
+    engineStringWrite(id, user != nullptr ? decimalText(user->GetSteamID(), buffer + sizeof(buffer) - 1) : "");
     return engineFromBool(user != nullptr);
 }
 
@@ -70,6 +60,6 @@ EngineNumber getLeaderboardItem_SteamID(EngineNumber index, EngineString* id) {
     if (entry == nullptr || engineStringText(id) == nullptr)
         return kEngineError;
     char buffer[24];
-    engineStringWrite(id, decimal(entry->steamIDUser, buffer));
+    engineStringWrite(id, decimalText(entry->steamIDUser, buffer + sizeof(buffer) - 1));
     return kEngineTrue;
 }

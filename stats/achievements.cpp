@@ -1,15 +1,29 @@
 #include "stats/achievements.h"
 
-#include <stdio.h>
+#include <string.h>
 
 #include "host/debug_output.h"
+#include "host/decimal_text.h"
 #include "steam/steam_context.h"
 
 namespace {
 
-void writeFailure(const char* format, int32_t result) {
+// Writes "<what> - failed, <result>\n", at most 127 characters and the NUL.
+void writeFailure(const char* what, int32_t result) {
     char line[128];
-    snprintf(line, sizeof(line), format, static_cast<int>(result));
+    char digits[24];
+    const char* number = decimalText(static_cast<int64_t>(result), digits + sizeof(digits) - 1);
+    const size_t whatLength = strnlen(what, 64);
+    char* p = line;
+    memcpy(p, what, whatLength);
+    p += whatLength;
+    memcpy(p, " - failed, ", 11);
+    p += 11;
+    const size_t numberLength = strlen(number);
+    memcpy(p, number, numberLength);
+    p += numberLength;
+    p[0] = '\n';
+    p[1] = '\0';
     writeDebugLine(line);
 }
 
@@ -60,13 +74,13 @@ void Achivements::handleStatsReceived(UserStatsReceived_t* payload) {
         return;
     }
     statsRequestStatus = kRequestFailed;
-    writeFailure("RequestStats - failed, %d\n", payload->result);
+    writeFailure("RequestStats", payload->result);
 }
 
 void Achivements::handleStatsStored(UserStatsStored_t* payload) {
     if (!isOwnGame(payload->gameID) || payload->result == k_EResultOK)
         return;
-    writeFailure("StatsStored - failed, %d\n", payload->result);
+    writeFailure("StatsStored", payload->result);
 }
 
 void Achivements::handleAchievementStored(UserAchievementStored_t*) {}

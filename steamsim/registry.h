@@ -1,34 +1,22 @@
-// Callback and call-result registrations, call handles, the answer queue and frames.
-//
-// Answers are delivered only inside SteamAPI_RunCallbacks, each frame delivering what is due in
-// the order it was queued. All tables are of fixed size; nothing here allocates.
+// Registrations of the plugin's binding objects, and call handles. Fixed tables; nothing here
+// allocates.
 #pragma once
 
 #include <stdint.h>
 
-enum { kSimMaxPayload = 256 };
-
-// RunCallbacks calls so far (re-entered calls, which run no frame, not included).
-int simFrame();
+enum { kSimMaxCallbacks = 64 };
 
 // A fresh call handle: handles count up from 1, and 0 is never issued.
 uint64_t simIssueCall();
 
-// Queue an answer, delivered by the (delayFrames + 1)th RunCallbacks from now. A payload that
-// does not fit or a full queue is refused with a violation (the answer would be lost) and false.
-bool simQueueCallback(int callbackId, const void* payload, int size, int delayFrames);
-bool simQueueCallResult(uint64_t call, uint64_t deliveredCall, int callbackId, const void* payload,
-                        int size, bool ioFailure, bool viaSlot1, int delayFrames);
+// The objects registered for the ID (at most kSimMaxCallbacks), in registration order.
+int simCallbackSnapshot(int callbackId, void** out);
+bool simIsRegisteredFor(const void* object, int callbackId);
+// The object armed with the call, disarmed; null when none is. Either way the call counts as
+// answered from now on.
+void* simDisarmAnswered(uint64_t call);
 
-// Computes an answer's payload (of the queued size) from its request's arguments.
-typedef void (*SimProducer)(const uint64_t* args, void* payload);
-enum { kSimProducerArgs = 4 };
-// A call result whose payload is made when it comes due, at the start of its delivery, so the
-// request takes effect in the frame its answer arrives (whether or not anyone is armed).
-bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProducer produce,
-                                const uint64_t* args, bool ioFailure, int delayFrames);
-
-// Forgets registrations, handles, answers and frames. Objects registered now are remembered as
-// registered before the reset, so their later unregistration is accepted silently: the plugin's
-// objects outlive a test's reset.
+// Forgets registrations and handles. Objects registered now are remembered as registered
+// before the reset, so their later unregistration is accepted silently: the plugin's objects
+// outlive a test's reset.
 void simResetRegistry();

@@ -7,9 +7,9 @@
 #include <inttypes.h>
 
 #include "steam/steam_api.h"
+#include "steamsim/answers.h"
 #include "steamsim/interfaces.h"
 #include "steamsim/log.h"
-#include "steamsim/registry.h"
 #include "steamsim/world.h"
 
 namespace {

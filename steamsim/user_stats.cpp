@@ -22,6 +22,7 @@
 #include <string.h>
 
 #include "steam/steam_api.h"
+#include "steamsim/answers.h"
 #include "steamsim/interfaces.h"
 #include "steamsim/log.h"
 #include "steamsim/registry.h"

@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include "steamsim/answers.h"
 #include "steamsim/log.h"
 #include "steamsim/registry.h"
 #include "steamsim/text_pool.h"
@@ -106,6 +107,7 @@ void STEAMSIM_API steamsim_reset(void) {
     g_boardCount = 0;
     g_texts.clear();
     simResetRegistry();
+    simResetAnswers();
     simResetClient();
     simResetUserStats();
     simResetLog();

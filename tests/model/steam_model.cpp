@@ -1,0 +1,227 @@
+#include "tests/model/steam_model.h"
+
+#include "steamsim/steamsim.h"
+#include "tests/model/world_data.h"
+
+namespace model {
+
+const char* const kSentNames[kSentKinds] = {
+    "RequestCurrentStats", "SetAchievement",         "StoreStats",
+    "FindLeaderboard",     "UploadLeaderboardScore", "DownloadLeaderboardEntries",
+};
+
+SteamModel::SteamModel() : appId_(kDefaultAppId) {
+    for (int i = 0; i < kWorldBoardCount; ++i)
+        boards_.push_back(Board{kWorldBoards[i], {}});
+    for (int i = 0; i < kWorldEntryCount; ++i)
+        for (Board& b : boards_)
+            if (b.name == kWorldEntries[i].board)
+                place(b, kWorldEntries[i].steamId, kWorldEntries[i].score);
+}
+
+const WorldUser* SteamModel::user(uint64_t steamId) const {
+    for (int i = 0; i < kWorldUserCount; ++i)
+        if (kWorldUsers[i].steamId == steamId)
+            return &kWorldUsers[i];
+    return nullptr;
+}
+
+int SteamModel::rankOf(const Board& board, uint64_t steamId) const {
+    for (size_t i = 0; i < board.ranked.size(); ++i)
+        if (board.ranked[i].steamId == steamId)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// Highest score first; a newly placed score goes below every equal one.
+void SteamModel::place(Board& board, uint64_t steamId, int32_t score) {
+    if (const int old = rankOf(board, steamId))
+        board.ranked.erase(board.ranked.begin() + (old - 1));
+    size_t at = 0;
+    while (at < board.ranked.size() && board.ranked[at].score >= score)
+        ++at;
+    board.ranked.insert(board.ranked.begin() + at, Entry{steamId, score});
+}
+
+void SteamModel::addRanks(std::vector<BoardRow>& rows, const Board& board, int64_t first,
+                          int64_t last) const {
+    const int64_t count = static_cast<int64_t>(board.ranked.size());
+    for (int64_t r = first < 1 ? 1 : first; r <= last && r <= count; ++r) {
+        const Entry& e = board.ranked[static_cast<size_t>(r - 1)];
+        rows.push_back(BoardRow{e.steamId, static_cast<int32_t>(r), e.score});
+    }
+}
+
+void SteamModel::queue(const Answer& answer, int delay, int request, int32_t a0, int32_t a1,
+                       int32_t a2) {
+    Queued q;
+    q.answer = answer;
+    q.dueFrame = frame_ + 1 + delay;
+    q.request = request;
+    q.args[0] = a0;
+    q.args[1] = a1;
+    q.args[2] = a2;
+    queue_.push_back(q);
+}
+
+void SteamModel::queueStatsReceived(uint64_t gameId, int32_t result) {
+    Answer a = {};
+    a.kind = kStatsAnswer;
+    a.gameId = gameId;
+    a.result = result;
+    queue(a, 0);
+}
+
+bool SteamModel::init() {
+    if (available_)
+        started_ = true;
+    return available_;
+}
+
+void SteamModel::requestCurrentStats() {
+    ++sent_[kSentStats];
+    const int fault = faults_[STEAMSIM_STATS];
+    if (fault == STEAMSIM_FAULT_CALL_ZERO || fault == STEAMSIM_FAULT_NO_ANSWER ||
+        fault == STEAMSIM_FAULT_IO_FAILURE)
+        return;
+    Answer a = {};
+    a.kind = kStatsAnswer;
+    a.gameId = appId_; // Steam's game ID of an app: the app ID, zero-extended
+    a.result = statsResult_;
+    queue(a, delays_[STEAMSIM_STATS]);
+}
+
+bool SteamModel::storeStats() {
+    ++sent_[kSentStore];
+    if (!storeAccepted_)
+        return false;
+    Answer a = {};
+    a.kind = kStoredAnswer;
+    a.gameId = appId_;
+    a.result = storeResult_;
+    queue(a, 0);
+    return true;
+}
+
+uint64_t SteamModel::findLeaderboard(const std::string& name) {
+    ++sent_[kSentFind];
+    const int fault = faults_[STEAMSIM_FIND];
+    if (fault == STEAMSIM_FAULT_CALL_ZERO)
+        return 0;
+    const uint64_t call = nextCall_++;
+    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+        return call;
+    Answer a = {};
+    a.kind = kFindAnswer;
+    a.call = call;
+    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
+    if (fault != STEAMSIM_FAULT_NOT_FOUND)
+        for (size_t i = 0; i < boards_.size(); ++i)
+            if (boards_[i].name == name)
+                a.board = static_cast<int>(i) + 1;
+    queue(a, delays_[STEAMSIM_FIND]);
+    return call;
+}
+
+uint64_t SteamModel::uploadScore(int board, int32_t score) {
+    ++sent_[kSentUpload];
+    const int fault = faults_[STEAMSIM_UPLOAD];
+    if (fault == STEAMSIM_FAULT_CALL_ZERO)
+        return 0;
+    const uint64_t call = nextCall_++;
+    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+        return call;
+    Answer a = {};
+    a.kind = kUploadAnswer;
+    a.call = call;
+    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
+    a.board = board;
+    queue(a, delays_[STEAMSIM_UPLOAD], STEAMSIM_UPLOAD, 0, score,
+          fault == STEAMSIM_FAULT_NOT_FOUND);
+    return call;
+}
+
+uint64_t SteamModel::downloadEntries(int board, int request, int32_t start, int32_t end) {
+    ++sent_[kSentDownload];
+    const int fault = faults_[STEAMSIM_DOWNLOAD];
+    if (fault == STEAMSIM_FAULT_CALL_ZERO)
+        return 0;
+    const uint64_t call = nextCall_++;
+    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+        return call;
+    Answer a = {};
+    a.kind = kDownloadAnswer;
+    a.call = call;
+    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
+    a.board = board;
+    queue(a, delays_[STEAMSIM_DOWNLOAD], STEAMSIM_DOWNLOAD, request, start, end);
+    return call;
+}
+
+// The work an upload or download does on the board when its answer comes due.
+void SteamModel::complete(Queued& q) {
+    Answer& a = q.answer;
+    if (a.board < 1 || a.board > static_cast<int>(boards_.size()))
+        return;
+    Board& board = boards_[static_cast<size_t>(a.board - 1)];
+    if (q.request == STEAMSIM_UPLOAD) {
+        if (q.args[2] != 0) // not-found fault: success 0, board untouched
+            return;
+        const int previous = rankOf(board, kPlayerId);
+        const int32_t score = q.args[1];
+        if (previous == 0 || score > board.ranked[static_cast<size_t>(previous - 1)].score)
+            place(board, kPlayerId, score);
+        a.success = true;
+        return;
+    }
+    const int request = q.args[0];
+    const int32_t start = q.args[1];
+    const int32_t end = q.args[2];
+    if (request == 0) {
+        addRanks(a.rows, board, start, end);
+    } else if (request == 1) {
+        if (const int rank = rankOf(board, kPlayerId))
+            addRanks(a.rows, board, static_cast<int64_t>(rank) + start,
+                     static_cast<int64_t>(rank) + end);
+    } else {
+        for (size_t i = 0; i < board.ranked.size(); ++i) {
+            const uint64_t id = board.ranked[i].steamId;
+            const WorldUser* u = user(id);
+            if (id == kPlayerId || (u != nullptr && u->isFriend))
+                a.rows.push_back(BoardRow{id, static_cast<int32_t>(i) + 1, board.ranked[i].score});
+        }
+    }
+}
+
+std::vector<Answer> SteamModel::runFrame() {
+    ++frame_;
+    std::vector<Answer> due;
+    std::vector<Queued> later;
+    for (Queued& q : queue_) {
+        if (q.dueFrame > frame_) {
+            later.push_back(q);
+            continue;
+        }
+        if (q.request >= 0)
+            complete(q);
+        due.push_back(q.answer);
+    }
+    queue_.swap(later);
+    return due;
+}
+
+std::string SteamModel::nickname(uint64_t steamId) const {
+    const WorldUser* u = user(steamId);
+    return u != nullptr && u->nickname != nullptr ? u->nickname : "";
+}
+
+std::string SteamModel::friendPersonaName(uint64_t steamId) const {
+    if (steamId == kPlayerId)
+        return playerName_;
+    const WorldUser* u = user(steamId);
+    if (u == nullptr || u->nameDelayFrames > 0)
+        return "";
+    return u->personaName;
+}
+
+} // namespace model

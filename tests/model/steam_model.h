@@ -1,0 +1,129 @@
+// The model's picture of Steam as the stand-in presents it (steamsim.h and its guarantees):
+// start and stop, the configured world, faults and delays per request kind, and the queue of
+// answers delivered frame by frame.
+//
+// What it encodes: an answer is due at the (delay + 1)th frame after its request and frames
+// deliver due answers in request order, whether Steam is started or not. Find and stats answers
+// are made at request time; an upload changes the board, and a download takes its entries,
+// when its answer comes due, also when nobody waits for it any more. Uploads keep the best
+// score. call-zero: no call and no effect; no-answer: a call, no effect, no answer; io-failure:
+// the full answer with the failure flag; not-found: no board found, upload success 0. For the
+// stats request io-failure and no-answer queue nothing. StoreStats, when it accepts, queues a
+// stored answer and an achievement-stored answer for the next frame.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+namespace model {
+
+struct BoardRow {
+    uint64_t steamId;
+    int32_t rank;
+    int32_t score;
+};
+
+enum AnswerKind { kFindAnswer, kDownloadAnswer, kUploadAnswer, kStatsAnswer, kStoredAnswer };
+
+// An answer as a frame delivers it, after its effect on the world.
+struct Answer {
+    AnswerKind kind;
+    uint64_t call;    // call results; 0 for callbacks
+    bool ioFailure;
+    int board;        // find: the board found (index + 1), 0 when none
+    std::vector<BoardRow> rows; // download
+    bool success;     // upload
+    uint64_t gameId;  // callbacks
+    int32_t result;   // callbacks
+};
+
+// Counts of the Steam requests the plugin can send, to check what a step sent.
+enum SentKind { kSentStats, kSentSetAchievement, kSentStore, kSentFind, kSentUpload,
+                kSentDownload, kSentKinds };
+extern const char* const kSentNames[kSentKinds];
+
+class SteamModel {
+  public:
+    SteamModel();
+
+    // stand-in events
+    void setFault(int request, int fault) { faults_[request] = fault; }
+    void setDelay(int request, int frames) { delays_[request] = frames; }
+    void setAvailable(bool available) { available_ = available; }
+    void setLoggedOn(bool loggedOn) { loggedOn_ = loggedOn; }
+    void setStatsResult(int32_t result) { statsResult_ = result; }
+    void setStoreResult(bool accepted, int32_t result) {
+        storeAccepted_ = accepted;
+        storeResult_ = result;
+    }
+    void setPlayerName(const std::string& name) { playerName_ = name; }
+    void setAppId(uint32_t appId) { appId_ = appId; }
+    void queueStatsReceived(uint64_t gameId, int32_t result);
+
+    // Steam as the plugin calls it
+    bool init();
+    void shutdown() { started_ = false; }
+    bool started() const { return started_; }
+    uint32_t appId() const { return appId_; }
+    bool loggedOn() const { return loggedOn_; }
+    void requestCurrentStats();
+    void setAchievement() { ++sent_[kSentSetAchievement]; }
+    bool storeStats();
+    uint64_t findLeaderboard(const std::string& name);
+    uint64_t uploadScore(int board, int32_t score);
+    uint64_t downloadEntries(int board, int request, int32_t start, int32_t end);
+    std::string personaName() const { return playerName_; }
+    // The nickname set for the user, "" when none.
+    std::string nickname(uint64_t steamId) const;
+    std::string friendPersonaName(uint64_t steamId) const;
+
+    // One frame: the answers due, in request order, each after its effect on the world.
+    std::vector<Answer> runFrame();
+
+    int sent(SentKind kind) const { return sent_[kind]; }
+
+  private:
+    struct Entry {
+        uint64_t steamId;
+        int32_t score;
+    };
+    struct Board {
+        std::string name;
+        std::vector<Entry> ranked; // rank r at ranked[r - 1]
+    };
+    struct Queued {
+        Answer answer;
+        int dueFrame;
+        int request;   // board-changing work to do when due: -1 none
+        int32_t args[3];
+    };
+
+    const struct WorldUser* user(uint64_t steamId) const;
+    int rankOf(const Board& board, uint64_t steamId) const;
+    void place(Board& board, uint64_t steamId, int32_t score);
+    void addRanks(std::vector<BoardRow>& rows, const Board& board, int64_t first,
+                  int64_t last) const;
+    void complete(Queued& q);
+    void queue(const Answer& answer, int delay, int request = -1, int32_t a0 = 0,
+               int32_t a1 = 0, int32_t a2 = 0);
+
+    bool available_ = true;
+    bool loggedOn_ = true;
+    bool started_ = false;
+    uint32_t appId_;
+    std::string playerName_ = "Player";
+    int faults_[4] = {};
+    int delays_[4] = {};
+    int32_t statsResult_ = 1;
+    bool storeAccepted_ = true;
+    int32_t storeResult_ = 1;
+    std::vector<Board> boards_;
+    std::vector<Queued> queue_;
+    int frame_ = 0;
+    uint64_t nextCall_ = 1;
+    int sent_[kSentKinds] = {};
+};
+
+} // namespace model
