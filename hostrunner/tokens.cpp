@@ -8,14 +8,20 @@ bool isWordStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Words may carry hyphens inside them ("not-found", "io-failure").
-bool isWordPart(char c) { return isWordStart(c) || isDigit(c) || c == '-'; }
+bool isWordPart(char c) {
+    return isWordStart(c) || isDigit(c) || c == '-';
+}
 
 // Everything that can follow a number's first character, so that "1e5" or "2.5.1" is read
 // as one malformed number rather than as a number and a word.
-bool isNumberPart(char c) { return isWordPart(c) || c == '.' || c == '+'; }
+bool isNumberPart(char c) {
+    return isWordPart(c) || c == '.' || c == '+';
+}
 
 bool readString(const std::string& line, size_t& i, std::string& text, std::string& error) {
     ++i; // the opening quote

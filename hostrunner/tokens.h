@@ -10,8 +10,18 @@
 #include <vector>
 
 struct Token {
-    enum Kind { Word, Number, String, LeftParen, RightParen, LeftBracket, RightBracket, Comma,
-                Equal, NotEqual };
+    enum Kind {
+        Word,
+        Number,
+        String,
+        LeftParen,
+        RightParen,
+        LeftBracket,
+        RightBracket,
+        Comma,
+        Equal,
+        NotEqual
+    };
     Kind kind;
     std::string text; // a word or number as written; a string's text without quotes
 };

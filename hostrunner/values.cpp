@@ -5,7 +5,9 @@ namespace {
 const int64_t kFractionDigits = 10;
 const int64_t kFractionScale = 10000000000; // 10^10, a multiple of 1024
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string malformed(const std::string& text) {
     return "malformed number \"" + printableText(text) + "\" (write it like 42, -1 or 2.5)";
@@ -144,4 +146,6 @@ std::string printableText(const std::string& text) {
     return out;
 }
 
-std::string quoteText(const std::string& text) { return "\"" + printableText(text) + "\""; }
+std::string quoteText(const std::string& text) {
+    return "\"" + printableText(text) + "\"";
+}

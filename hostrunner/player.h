@@ -1,0 +1,55 @@
+// Plays a script's steps against the loaded plugin and the stand-in, one after another, and
+// writes what happened as a developer reads it.
+//
+// Guarantees: steps run in the order written, world lines included, so a world line changes
+// the world from its place in the script on. Each call, wait and expect writes one line with
+// the values as the script sees them (raw EngineNumbers as decimals, records' texts after the
+// call); the plugin's debug-output lines follow the step that wrote them, and with tracing the
+// Steam calls the stand-in received during the step. A failed expect, a record the plugin
+// damaged, or a Steam contract violation is a failure, written with the script's file and
+// line; the run goes on, so every failure of a script is seen at once.
+#pragma once
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "hostrunner/script_parser.h"
+#include "hostrunner/string_records.h"
+#include "loader/plugin_host.h"
+
+// A record a call was given, and how the script names it (a quoted string for a literal).
+struct UsedRecord {
+    std::string name;
+    StringRecord* record;
+};
+
+class Player {
+  public:
+    Player(const PluginHost& host, const std::string& scriptName, bool trace, FILE* out);
+
+    // Runs every step; returns the number of failures.
+    int play(const std::vector<ScriptStep>& steps);
+    // Writes the debug-output lines and stand-in log collected so far (for the binding).
+    void flushOutput();
+
+  private:
+    void runStep(const ScriptStep& step);
+    EngineNumber call(const ScriptCall& c, std::vector<UsedRecord>& used);
+    std::string describeCall(const ScriptCall& c) const;
+    std::string recordTexts(const ScriptCall& c) const;
+    void checkRecords(const ScriptStep& step, const std::vector<UsedRecord>& used);
+    void failure(int line, const std::string& what);
+    void line(const std::string& text);
+
+    const PluginHost& host_;
+    std::string scriptName_;
+    bool trace_;
+    FILE* out_;
+    StringRecords records_;
+    std::vector<std::unique_ptr<StringRecord>> literals_;
+    int expects_ = 0;
+    std::vector<int> failedLines_;
+    int violations_ = 0;
+};

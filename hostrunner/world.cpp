@@ -1,0 +1,287 @@
+#include "hostrunner/world.h"
+
+#include "hostrunner/values.h"
+#include "steamsim/steamsim.h"
+#include "steamsim/world.h" // the sizes of the stand-in's tables
+
+namespace {
+
+struct Name {
+    const char* word;
+    int value;
+};
+
+const Name kRequests[] = {{"find", STEAMSIM_FIND},
+                          {"download", STEAMSIM_DOWNLOAD},
+                          {"upload", STEAMSIM_UPLOAD},
+                          {"stats", STEAMSIM_STATS}};
+const Name kFaults[] = {{"none", STEAMSIM_FAULT_NONE},
+                        {"call-zero", STEAMSIM_FAULT_CALL_ZERO},
+                        {"io-failure", STEAMSIM_FAULT_IO_FAILURE},
+                        {"no-answer", STEAMSIM_FAULT_NO_ANSWER},
+                        {"not-found", STEAMSIM_FAULT_NOT_FOUND}};
+
+const int kMaxFrames = 100000;
+
+// Reads the tokens of one world line in order; every reader names what it wanted when the
+// next token is something else.
+class Reader {
+  public:
+    Reader(const std::vector<Token>& tokens, std::string& error) : tokens_(tokens), error_(error) {}
+
+    bool atEnd() const { return at_ == tokens_.size(); }
+    bool peekWord(const char* word) const {
+        return !atEnd() && tokens_[at_].kind == Token::Word && tokens_[at_].text == word;
+    }
+    bool word(std::string& out, const char* wanted) {
+        if (!next(Token::Word, wanted))
+            return false;
+        out = tokens_[at_++].text;
+        return true;
+    }
+    bool expectWord(const char* word) {
+        if (peekWord(word))
+            return ++at_, true;
+        return fail(std::string("\"") + word + "\"");
+    }
+    bool text(std::string& out, const char* wanted) {
+        if (!next(Token::String, wanted))
+            return false;
+        out = tokens_[at_++].text;
+        return true;
+    }
+    bool whole(int64_t& out, int64_t min, int64_t max, const char* wanted) {
+        return next(Token::Number, wanted) &&
+               parseWhole(tokens_[at_++].text, min, max, out, error_);
+    }
+    bool steamId(uint64_t& out) {
+        return next(Token::Number, "a Steam ID") && parseSteamId(tokens_[at_++].text, out, error_);
+    }
+    bool choice(const Name* names, int count, int& out, const char* wanted) {
+        std::string w;
+        if (!word(w, wanted))
+            return false;
+        for (int i = 0; i < count; ++i)
+            if (w == names[i].word)
+                return out = names[i].value, true;
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += std::string(i ? ", " : "") + names[i].word;
+        error_ = "unknown " + std::string(wanted) + " \"" + w + "\" (one of: " + list + ")";
+        return false;
+    }
+    bool end() { return atEnd() || fail("the end of the line"); }
+    bool fail(const std::string& wanted) {
+        error_ = "expected " + wanted + ", found " +
+                 (atEnd() ? std::string("the end of the line") : describeToken(tokens_[at_]));
+        return false;
+    }
+
+  private:
+    bool next(Token::Kind kind, const char* wanted) {
+        return (!atEnd() && tokens_[at_].kind == kind) || fail(wanted);
+    }
+
+    const std::vector<Token>& tokens_;
+    std::string& error_;
+    size_t at_ = 0;
+};
+
+bool onOff(Reader& r, const char* yes, const char* no, bool& out) {
+    if (r.peekWord(yes) || r.peekWord(no)) {
+        out = r.peekWord(yes);
+        std::string ignored;
+        return r.word(ignored, "") && r.end();
+    }
+    return r.fail(std::string("\"") + yes + "\" or \"" + no + "\"");
+}
+
+// user ID "Name" [friend] [nickname "Nick"] [name after N frames], the options in any order.
+bool readUser(Reader& r, WorldLine& line) {
+    if (!r.steamId(line.id) || !r.text(line.name, "the user's name in quotes"))
+        return false;
+    while (!r.atEnd()) {
+        if (r.peekWord("friend")) {
+            line.flag = true;
+            r.expectWord("friend");
+        } else if (r.peekWord("nickname")) {
+            if (!r.expectWord("nickname") || !r.text(line.nickname, "the nickname in quotes"))
+                return false;
+        } else if (r.peekWord("name")) {
+            if (!r.expectWord("name") || !r.expectWord("after") ||
+                !r.whole(line.number, 0, kMaxFrames, "a number of frames"))
+                return false;
+            if (!r.peekWord("frame") && !r.peekWord("frames"))
+                return r.fail("\"frames\"");
+            r.expectWord(r.peekWord("frame") ? "frame" : "frames");
+        } else {
+            return r.fail("\"friend\", \"nickname\" or \"name after N frames\"");
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const char* worldWords() {
+    return "steam, logged, app, player, user, board, entry, fault, delay, stats, store";
+}
+
+bool isWorldWord(const std::string& word) {
+    static const char* const kWords[] = {"steam", "logged", "app",   "player", "user", "board",
+                                         "entry", "fault",  "delay", "stats",  "store"};
+    for (const char* w : kWords)
+        if (word == w)
+            return true;
+    return false;
+}
+
+bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, WorldLine& line,
+                    std::string& error) {
+    Reader r(tokens, error);
+    std::string first;
+    if (!r.word(first, "a world line"))
+        return false;
+    line = WorldLine();
+    if (first == "steam") {
+        line.kind = WorldLine::Available;
+        return onOff(r, "available", "unavailable", line.flag);
+    }
+    if (first == "logged") {
+        line.kind = WorldLine::LoggedOn;
+        return onOff(r, "on", "off", line.flag);
+    }
+    if (first == "app") {
+        line.kind = WorldLine::AppId;
+        return r.whole(line.number, 0, UINT32_MAX, "an app ID") && r.end();
+    }
+    if (first == "player") {
+        line.kind = WorldLine::Player;
+        line.id = 76561198000000001ull; // the stand-in's player unless the line gives an ID
+        if (!r.text(line.name, "the player's name in quotes"))
+            return false;
+        return r.atEnd() || (r.steamId(line.id) && r.end());
+    }
+    if (first == "user") {
+        line.kind = WorldLine::User;
+        if (!readUser(r, line))
+            return false;
+        context.users.insert(line.id);
+        if (context.users.size() > kSimMaxUsers) {
+            error = "too many users (the stand-in holds " + std::to_string(kSimMaxUsers) + ")";
+            return false;
+        }
+        return true;
+    }
+    if (first == "board") {
+        line.kind = WorldLine::Board;
+        if (!r.text(line.name, "the board's name in quotes") || !r.end())
+            return false;
+        if (context.boards.count(line.name) == 0 && context.boards.size() == kSimMaxBoards) {
+            error = "too many boards (the stand-in holds " + std::to_string(kSimMaxBoards) + ")";
+            return false;
+        }
+        context.boards[line.name];
+        context.board = line.name;
+        context.hasBoard = true;
+        return true;
+    }
+    if (first == "entry") {
+        line.kind = WorldLine::Entry;
+        if (!context.hasBoard) {
+            error = "an entry needs a board line above it (board \"Name\")";
+            return false;
+        }
+        line.name = context.board;
+        if (!r.steamId(line.id) || !r.whole(line.number, INT32_MIN, INT32_MAX, "a score") ||
+            !r.end())
+            return false;
+        std::set<uint64_t>& entries = context.boards[line.name];
+        entries.insert(line.id);
+        if (entries.size() > kSimMaxBoardEntries) {
+            error = "too many entries on board " + quoteText(line.name) + " (the stand-in holds " +
+                    std::to_string(kSimMaxBoardEntries) + ")";
+            return false;
+        }
+        return true;
+    }
+    if (first == "fault" || first == "delay") {
+        line.kind = first == "fault" ? WorldLine::Fault : WorldLine::Delay;
+        if (!r.choice(kRequests, 4, line.request, "request kind"))
+            return false;
+        if (line.kind == WorldLine::Fault) {
+            int fault = 0;
+            if (!r.choice(kFaults, 5, fault, "fault"))
+                return false;
+            line.number = fault;
+            return r.end();
+        }
+        if (!r.whole(line.number, 0, kMaxFrames, "a number of frames"))
+            return false;
+        if (r.peekWord("frame") || r.peekWord("frames"))
+            r.expectWord(r.peekWord("frame") ? "frame" : "frames");
+        return r.end();
+    }
+    if (first == "stats") {
+        line.kind = WorldLine::StatsResult;
+        return r.expectWord("result") &&
+               r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") && r.end();
+    }
+    if (first == "store") {
+        line.kind = WorldLine::Store;
+        line.flag = true;
+        line.number = 1;
+        if (r.peekWord("accepted"))
+            return r.expectWord("accepted") && r.end();
+        if (r.peekWord("rejected")) {
+            line.flag = false;
+            return r.expectWord("rejected") && r.end();
+        }
+        if (r.peekWord("result"))
+            return r.expectWord("result") &&
+                   r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") && r.end();
+        return r.fail("\"accepted\", \"rejected\" or \"result N\"");
+    }
+    error = "unknown world line \"" + first + "\" (world lines start with " + worldWords() + ")";
+    return false;
+}
+
+void applyWorldLine(const WorldLine& line) {
+    const int number = static_cast<int>(line.number);
+    switch (line.kind) {
+    case WorldLine::Available:
+        steamsim_set_available(line.flag ? 1 : 0);
+        break;
+    case WorldLine::LoggedOn:
+        steamsim_set_logged_on(line.flag ? 1 : 0);
+        break;
+    case WorldLine::AppId:
+        steamsim_set_app_id(static_cast<uint32_t>(line.number));
+        break;
+    case WorldLine::Player:
+        steamsim_set_player(line.name.c_str(), line.id);
+        break;
+    case WorldLine::User:
+        steamsim_add_user(line.id, line.name.c_str(), line.nickname.c_str(), line.flag ? 1 : 0,
+                          number);
+        break;
+    case WorldLine::Board:
+        steamsim_add_board(line.name.c_str());
+        break;
+    case WorldLine::Entry:
+        steamsim_add_entry(line.name.c_str(), line.id, number);
+        break;
+    case WorldLine::Fault:
+        steamsim_set_fault(line.request, number);
+        break;
+    case WorldLine::Delay:
+        steamsim_set_delay(line.request, number);
+        break;
+    case WorldLine::StatsResult:
+        steamsim_set_stats_result(number);
+        break;
+    case WorldLine::Store:
+        steamsim_set_store_result(line.flag ? 1 : 0, number);
+        break;
+    }
+}

@@ -1,0 +1,59 @@
+// World lines: the simulated Steam world a script describes, read from a line's tokens and
+// applied to the stand-in through its steamsim_* control functions.
+//
+// Guarantees: a world line is either read completely into a WorldLine or refused with a reason;
+// reading changes nothing in the stand-in, so a script with a bad line leaves the world
+// untouched, and a world larger than the stand-in's tables is refused while reading. Applying a
+// WorldLine makes exactly the steamsim_* calls its words say.
+#pragma once
+
+#include <stdint.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "hostrunner/tokens.h"
+
+struct WorldLine {
+    enum Kind {
+        Available,
+        LoggedOn,
+        AppId,
+        Player,
+        User,
+        Board,
+        Entry,
+        Fault,
+        Delay,
+        StatsResult,
+        Store
+    };
+    Kind kind;
+    bool flag = false;  // Available, LoggedOn, User (friend), Store (accepted)
+    uint64_t id = 0;    // Player, User, Entry: a Steam ID
+    int64_t number = 0; // AppId, Entry (score), Fault (fault), Delay (frames), results,
+                        // User (frames until the name arrives)
+    int request = 0;    // Fault, Delay: which kind of request
+    std::string name;   // Player, User: persona name; Board, Entry: the board
+    std::string nickname;
+};
+
+// What earlier world lines leave for later ones: the board that entries belong to, and what
+// the world holds so far, so that a world larger than the stand-in's tables is refused.
+struct WorldContext {
+    std::string board;
+    bool hasBoard = false;
+    std::map<std::string, std::set<uint64_t>> boards; // each board's users with an entry
+    std::set<uint64_t> users;
+};
+
+// True when the line's first word starts a world line.
+bool isWorldWord(const std::string& word);
+// The world words, for messages ("steam, logged, app, ...").
+const char* worldWords();
+
+bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, WorldLine& line,
+                    std::string& error);
+void applyWorldLine(const WorldLine& line);
