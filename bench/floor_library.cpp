@@ -6,6 +6,10 @@
 #define FLOOR_EXPORT __attribute__((visibility("default")))
 
 extern "C" {
-FLOOR_EXPORT EngineNumber tavrixFloorRead0() { return kEngineFalse; }
-FLOOR_EXPORT EngineNumber tavrixFloorRead1(EngineNumber) { return kEngineFalse; }
+FLOOR_EXPORT EngineNumber tavrixFloorRead0() {
+    return kEngineFalse;
+}
+FLOOR_EXPORT EngineNumber tavrixFloorRead1(EngineNumber) {
+    return kEngineFalse;
+}
 }

@@ -26,7 +26,9 @@ namespace {
 
 typedef int32_t(ENGINE_CALL* BindFn)(EngineBlock*);
 
-EngineFunction ENGINE_CALL lookup(const char*) { return 1; }
+EngineFunction ENGINE_CALL lookup(const char*) {
+    return 1;
+}
 
 EngineBlock g_block;
 
@@ -52,8 +54,8 @@ bool loadOnce(const std::string& path, bool bind, double& us, HMODULE& module, i
     // As the host loads a plugin: the library's own folder is searched for its imports.
     module = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (module != nullptr && bind) {
-        BindFn fn = reinterpret_cast<BindFn>(
-            reinterpret_cast<void*>(GetProcAddress(module, "A6_DLLAPI")));
+        BindFn fn =
+            reinterpret_cast<BindFn>(reinterpret_cast<void*>(GetProcAddress(module, "A6_DLLAPI")));
         bound = fn != nullptr ? fn(&g_block) : -1;
     }
     QueryPerformanceCounter(&end);

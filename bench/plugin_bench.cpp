@@ -14,10 +14,13 @@
 // Every pointer is read through a volatile and every result goes through DoNotOptimize, so
 // neither side can be folded away. Floor and plugin runs alternate round by round, so drift on a
 // noisy machine reaches both sides alike; the summary gives each side's median time per call
-// over the rounds and their ratio. Each benchmark checks that the work it timed really happened
-// (answers delivered, handlers run) and fails rather than report a figure for work not done.
+// over the rounds and the median of the rounds' ratios and differences, each taken from a floor
+// run and a plugin run made one after the other. Each benchmark checks that the work it timed
+// really happened (answers delivered, handlers run) and fails rather than report a figure for work
+// not done.
 //
-// Options: --rounds=N (default 3), then any Google Benchmark option.
+// Options: --rounds=N (default 9), then any Google Benchmark option; each run lasts at least
+// 0.1 s unless --benchmark_min_time says otherwise.
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -32,6 +35,7 @@
 #include "loader/dynamic_library.h"
 #include "loader/plugin_host.h"
 #include "steam/steam_callback.h"
+#include "steam/steam_context.h"
 #include "steamsim/steamsim.h"
 
 namespace {
@@ -120,7 +124,8 @@ class FloorStats {
     CCallback<FloorStats, UserAchievementStored_t> achievementStored;
 };
 
-// The three leaderboard call results; the download handler reads the entries as the plugin's.
+// The three leaderboard call results. The download handler makes the Steam calls the plugin's
+// makes: it reads the entries, then asks Steam for the name of each user it read.
 class FloorCalls {
   public:
     void find() {
@@ -132,10 +137,10 @@ class FloorCalls {
                            this, &FloorCalls::onDownload);
     }
     void upload() {
-        uploadResult.Set(g_steam.stats->UploadLeaderboardScore(
-                             g_steam.board, k_ELeaderboardUploadScoreMethodKeepBest,
-                             kUploadScore, nullptr, 0),
-                         this, &FloorCalls::onUpload);
+        uploadResult.Set(
+            g_steam.stats->UploadLeaderboardScore(
+                g_steam.board, k_ELeaderboardUploadScoreMethodKeepBest, kUploadScore, nullptr, 0),
+            this, &FloorCalls::onUpload);
     }
 
     void onFind(LeaderboardFindResult_t* payload, bool ioFailure) {
@@ -151,6 +156,9 @@ class FloorCalls {
         for (int i = 0; i < n; ++i)
             g_steam.stats->GetDownloadedLeaderboardEntry(payload->entries, i, &table[i], nullptr,
                                                          0);
+        for (int i = 0; i < n; ++i)
+            if (table[i].steamIDUser != 0)
+                g_steam.friends->RequestUserInformation(table[i].steamIDUser, true);
         entryCount = n;
     }
     void onUpload(LeaderboardScoreUploaded_t*, bool) { ++uploadCount; }
@@ -182,7 +190,9 @@ double secondsBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
-int64_t callCount(const char* function) { return steamsim_call_count(function); }
+int64_t callCount(const char* function) {
+    return steamsim_call_count(function);
+}
 
 bool nothingPending(benchmark::State& state) {
     if (steamsim_pending_answers() == 0)
@@ -217,9 +227,46 @@ bool startPlugin(benchmark::State& state) {
     return check(state, g_plugin.isScoresReady() == kEngineTrue, "no scores arrived");
 }
 
+// How many SteamInternal_ContextInit calls were made per timed call, kept as the counter "ctx"
+// on every run: the one Steam call the plugin makes that its floor does not (the floor fetched
+// its interfaces once; the plugin asks for its context at each use, so a pointer is never older
+// than the Steam session).
+class ContextInitTally {
+  public:
+    explicit ContextInitTally(benchmark::State& state)
+        : state_(state), before_(callCount("SteamInternal_ContextInit")) {}
+    ~ContextInitTally() {
+        const int64_t n = state_.iterations();
+        const int64_t calls = callCount("SteamInternal_ContextInit") - before_ - untimed_;
+        state_.counters["ctx"] = n > 0 ? static_cast<double>(calls) / static_cast<double>(n) : 0;
+    }
+    // Calls made by untimed work inside the loop, left out of the count.
+    void untimed(int64_t calls) { untimed_ += calls; }
+
+  private:
+    benchmark::State& state_;
+    int64_t before_;
+    int64_t untimed_ = 0;
+};
+
+// A context block of this program's own, for the reference: one SteamInternal_ContextInit call
+// with the block current, as the plugin makes it at every use of a Steam interface.
+void STEAM_CALL fillNothing(SteamContext* context) {
+    memset(context, 0, sizeof(*context));
+}
+SteamContextInitData g_referenceBlock = {&fillNothing, 0, {}};
+
+void contextInitReference(benchmark::State& state) {
+    ContextInitTally tally(state);
+    SteamInternal_ContextInit(&g_referenceBlock); // fills once; current from then on
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SteamInternal_ContextInit(&g_referenceBlock));
+}
+
 // ---- runSteamCallbacks with nothing due ----
 
 void idleFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
     if (!nothingPending(state))
         return;
     for (auto _ : state)
@@ -229,6 +276,7 @@ void idleFloor(benchmark::State& state) {
 void idlePlugin(benchmark::State& state) {
     if (!startPlugin(state) || !nothingPending(state))
         return;
+    ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
 }
@@ -238,10 +286,11 @@ void idlePlugin(benchmark::State& state) {
 // requests that arm the six bindings are made before it, untimed.
 
 void armedFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
     void* objects[4];
-    if (!check(state, !g_pluginStarted &&
-                          steamsim_callback_objects(UserStatsReceived_t::k_iCallback, objects,
-                                                    4) == 0,
+    if (!check(state,
+               !g_pluginStarted &&
+                   steamsim_callback_objects(UserStatsReceived_t::k_iCallback, objects, 4) == 0,
                "the floor of the armed frame must run before the plugin starts"))
         return;
     if (!nothingPending(state))
@@ -272,8 +321,8 @@ void armedFloor(benchmark::State& state) {
     const int64_t n = state.iterations();
     check(state,
           stats.receivedCount - receivedBefore == n && stats.storedCount - storedBefore == n &&
-              stats.achievementCount - achievementsBefore == n &&
-              calls.findCount == n && calls.downloadCount == n && calls.uploadCount == n &&
+              stats.achievementCount - achievementsBefore == n && calls.findCount == n &&
+              calls.downloadCount == n && calls.uploadCount == n &&
               callCount("GetDownloadedLeaderboardEntry") - entriesBefore == kEntries * n &&
               steamsim_pending_answers() == 0,
           "not every frame delivered all six answers");
@@ -282,6 +331,7 @@ void armedFloor(benchmark::State& state) {
 void armedPlugin(benchmark::State& state) {
     if (!startPlugin(state) || !nothingPending(state))
         return;
+    ContextInitTally tally(state);
     const int64_t entriesBefore = callCount("GetDownloadedLeaderboardEntry");
     const int64_t storesBefore = callCount("StoreStats");
     const int64_t uploadsBefore = callCount("UploadLeaderboardScore");
@@ -289,12 +339,14 @@ void armedPlugin(benchmark::State& state) {
     for (auto _ : state) {
         // In this order every request is made: the unlock needs the stats of the last frame,
         // the download and the upload need the board handle the last frame's find delivered.
+        const int64_t armingBegins = callCount("SteamInternal_ContextInit");
         g_plugin.unlockAchievement(&g_achievementRecord);
         g_plugin.requestStats();
         g_plugin.downloadScoresGlobal(engineFromInt(1), engineFromInt(kEntries));
         g_plugin.uploadScore(engineFromInt(kUploadScore));
         g_plugin.findLeaderboard(&g_boardRecord);
         queueAchievementAnswerIfNeeded();
+        tally.untimed(callCount("SteamInternal_ContextInit") - armingBegins);
         const Clock::time_point begin = Clock::now();
         benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
         const Clock::time_point end = Clock::now();
@@ -317,6 +369,7 @@ void armedPlugin(benchmark::State& state) {
 // ---- findLeaderboard with its answer ----
 
 void findFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
     if (!nothingPending(state))
         return;
     FloorCalls calls;
@@ -331,6 +384,7 @@ void findFloor(benchmark::State& state) {
 void findPlugin(benchmark::State& state) {
     if (!startPlugin(state) || !nothingPending(state))
         return;
+    ContextInitTally tally(state);
     const int64_t before = callCount("FindLeaderboard");
     for (auto _ : state) {
         benchmark::DoNotOptimize(g_plugin.findLeaderboard(&g_boardRecord));
@@ -345,6 +399,7 @@ void findPlugin(benchmark::State& state) {
 // ---- a download of ten entries with its answer ----
 
 void downloadFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
     if (!nothingPending(state))
         return;
     FloorCalls calls;
@@ -362,6 +417,7 @@ void downloadFloor(benchmark::State& state) {
 void downloadPlugin(benchmark::State& state) {
     if (!startPlugin(state) || !nothingPending(state))
         return;
+    ContextInitTally tally(state);
     const int64_t before = callCount("GetDownloadedLeaderboardEntry");
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -379,6 +435,7 @@ void downloadPlugin(benchmark::State& state) {
 // buffer: the least any caller does to hand a script the name.
 
 void nameFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
     const CSteamID user = kUserBase; // slot 0: the best score on the board
     char buffer[64];
     for (auto _ : state) {
@@ -400,6 +457,7 @@ void nameFloor(benchmark::State& state) {
 void namePlugin(benchmark::State& state) {
     if (!startPlugin(state))
         return;
+    ContextInitTally tally(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(g_plugin.getLeaderboardItem_Name(engineFromInt(0), &g_nameRecord));
         benchmark::ClobberMemory();
@@ -410,11 +468,13 @@ void namePlugin(benchmark::State& state) {
 // ---- readers of plugin state, beside an empty function ----
 
 void emptyFloor0(benchmark::State& state) {
+    ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_floorRead0());
 }
 
 void emptyFloor1(benchmark::State& state) {
+    ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_floorRead1(engineFromInt(3)));
 }
@@ -422,6 +482,7 @@ void emptyFloor1(benchmark::State& state) {
 void scoresReadyPlugin(benchmark::State& state) {
     if (!startPlugin(state))
         return;
+    ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_plugin.isScoresReady());
     check(state, g_plugin.isScoresReady() == kEngineTrue, "scores were not ready");
@@ -430,6 +491,7 @@ void scoresReadyPlugin(benchmark::State& state) {
 void statsReceivedPlugin(benchmark::State& state) {
     if (!startPlugin(state))
         return;
+    ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_plugin.statsReceived());
     check(state, g_plugin.statsReceived() == kEngineTrue, "stats were not received");
@@ -438,6 +500,7 @@ void statsReceivedPlugin(benchmark::State& state) {
 void scorePlugin(benchmark::State& state) {
     if (!startPlugin(state))
         return;
+    ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_plugin.getLeaderboardItem_Score(engineFromInt(3)));
     check(state, g_plugin.getLeaderboardItem_Score(engineFromInt(3)) == engineFromInt(1000 - 30),
@@ -471,16 +534,31 @@ const Pair kPairs[] = {
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 
+// Each run's minimum time unless --benchmark_min_time is given: short runs, many rounds, so
+// floor and plugin alternate often.
+double g_minTime = 0.1;
+
 void registerRun(const Pair& pair, bool plugin) {
     const std::string name = std::string(pair.name) + (plugin ? "/plugin" : "/floor");
     benchmark::internal::Benchmark* b =
         benchmark::RegisterBenchmark(name.c_str(), plugin ? pair.plugin : pair.floor);
     b->Unit(benchmark::kNanosecond);
+    if (g_minTime > 0)
+        b->MinTime(g_minTime);
     if (pair.manualTime)
         b->UseManualTime();
 }
 
-// The console report, and each run's time per call kept by benchmark name.
+bool medianOf(std::vector<double> v, double& out) {
+    if (v.empty())
+        return false;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    out = v.size() % 2 != 0 ? v[m] : (v[m - 1] + v[m]) / 2;
+    return true;
+}
+
+// The console report, and each run's time per call kept by benchmark name, in run order.
 class PairReporter : public benchmark::ConsoleReporter {
   public:
     PairReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
@@ -493,21 +571,43 @@ class PairReporter : public benchmark::ConsoleReporter {
                 ++errors_;
             else
                 times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            const auto ctx = run.counters.find("ctx");
+            if (ctx != run.counters.end())
+                contextInits_[run.run_name.function_name] = ctx->second.value;
         }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
 
     int errors() const { return errors_; }
 
-    // False when a pair lacks a side.
+    // The median time per call of the named runs; false when none ran.
     bool median(const std::string& name, double& out) const {
         const auto found = times_.find(name);
-        if (found == times_.end() || found->second.empty())
+        return found != times_.end() && medianOf(found->second, out);
+    }
+
+    // Over the rounds, each round's plugin run taken with its floor run: the median, least and
+    // greatest of plugin time / floor time, and the median of plugin time - floor time. Drift
+    // between rounds cancels out of each round's figures.
+    struct Paired {
+        double ratio, least, greatest, extra;
+    };
+    bool paired(const std::string& plugin, const std::string& floor, Paired& out) const {
+        const auto p = times_.find(plugin);
+        const auto f = times_.find(floor);
+        if (p == times_.end() || f == times_.end())
             return false;
-        std::vector<double> v = found->second;
-        std::sort(v.begin(), v.end());
-        const size_t m = v.size() / 2;
-        out = v.size() % 2 != 0 ? v[m] : (v[m - 1] + v[m]) / 2;
+        std::vector<double> ratios, extras;
+        for (size_t r = 0; r < p->second.size() && r < f->second.size(); ++r) {
+            if (f->second[r] <= 0)
+                continue;
+            ratios.push_back(p->second[r] / f->second[r]);
+            extras.push_back(p->second[r] - f->second[r]);
+        }
+        if (!medianOf(ratios, out.ratio) || !medianOf(extras, out.extra))
+            return false;
+        out.least = *std::min_element(ratios.begin(), ratios.end());
+        out.greatest = *std::max_element(ratios.begin(), ratios.end());
         return true;
     }
 
@@ -516,29 +616,49 @@ class PairReporter : public benchmark::ConsoleReporter {
         return found == times_.end() ? 0 : found->second.size();
     }
 
+    // The plugin's SteamInternal_ContextInit calls per timed call; -1 when not counted.
+    double contextInits(const std::string& name) const {
+        const auto found = contextInits_.find(name);
+        return found == contextInits_.end() ? -1 : found->second;
+    }
+
   private:
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> contextInits_;
     int errors_ = 0;
 };
 
+const char* const kReferenceName = "context_init/reference";
+
 void printSummary(const PairReporter& reporter) {
-    printf("\nPlugin path beside its floor (median ns per call over the rounds; real time)\n");
-    printf("%-38s %12s %12s %8s %7s\n", "path", "plugin ns", "floor ns", "ratio", "rounds");
+    printf("\nPlugin path beside its floor, over the rounds (ns per call, real time)\n");
+    printf("%-37s %9s %9s %8s %6s %13s %4s %3s\n", "path", "plugin", "floor", "extra", "ratio",
+           "ratio range", "ctx", "n");
     for (const Pair& pair : kPairs) {
         const std::string plugin = std::string(pair.name) + "/plugin";
         const std::string floor = std::string(pair.name) + "/floor";
         double p = 0, f = 0;
-        if (!reporter.median(plugin, p) || !reporter.median(floor, f)) {
-            printf("%-38s %12s\n", pair.description, "not run");
+        PairReporter::Paired r = {};
+        if (!reporter.median(plugin, p) || !reporter.median(floor, f) ||
+            !reporter.paired(plugin, floor, r)) {
+            printf("%-37s %9s\n", pair.description, "not run");
             continue;
         }
-        const double ratio = f > 0 ? p / f : 0;
-        printf("%-38s %12.2f %12.2f %8.3f %7zu%s\n", pair.description, p, f, ratio,
+        printf("%-37s %9.2f %9.2f %8.2f %6.3f %6.3f-%-6.3f %4.1f %3zu%s\n", pair.description, p, f,
+               r.extra, r.ratio, r.least, r.greatest, reporter.contextInits(plugin),
                std::min(reporter.rounds(plugin), reporter.rounds(floor)),
-               ratio > 1.5 ? "  above 1.5" : "");
+               r.ratio > 1.5 ? "  above 1.5" : "");
     }
-    printf("Steam paths: floor = the same Steam calls made directly. Readers: floor = an empty\n"
-           "function of the same signature called across the same kind of boundary.\n");
+    double reference = 0;
+    if (reporter.median(kReferenceName, reference))
+        printf("reference: one SteamInternal_ContextInit, block current: %.2f ns\n", reference);
+    printf(
+        "plugin, floor: median time per call. ratio: median of the rounds' plugin / floor, each\n"
+        "round's two runs made one after the other; ratio range: the least and greatest of them.\n"
+        "extra: median of the rounds' plugin - floor, the plugin's own cost per call. ctx: the\n"
+        "plugin's SteamInternal_ContextInit calls per call, which its floor does not make.\n"
+        "n: rounds. Steam paths: floor = the same Steam calls made directly. Readers: floor = an\n"
+        "empty function of the same signature called across the same kind of boundary.\n");
 }
 
 template <typename T> bool resolve(const PluginHost& host, const char* name, T volatile& out) {
@@ -603,19 +723,18 @@ bool prepare(std::string& error) {
         error = "A6_DLLAPI did not bind";
         return false;
     }
-    const bool all =
-        resolve(host, "initSteam", g_plugin.initSteam) &&
-        resolve(host, "runSteamCallbacks", g_plugin.runSteamCallbacks) &&
-        resolve(host, "requestStats", g_plugin.requestStats) &&
-        resolve(host, "statsReceived", g_plugin.statsReceived) &&
-        resolve(host, "unlockAchievement", g_plugin.unlockAchievement) &&
-        resolve(host, "findLeaderboard", g_plugin.findLeaderboard) &&
-        resolve(host, "uploadScore", g_plugin.uploadScore) &&
-        resolve(host, "downloadScoresGlobal", g_plugin.downloadScoresGlobal) &&
-        resolve(host, "getLeaderboardItem_Score", g_plugin.getLeaderboardItem_Score) &&
-        resolve(host, "getLeaderboardItem_Name", g_plugin.getLeaderboardItem_Name) &&
-        resolve(host, "isLeaderboardReady", g_plugin.isLeaderboardReady) &&
-        resolve(host, "isScoresReady", g_plugin.isScoresReady);
+    const bool all = resolve(host, "initSteam", g_plugin.initSteam) &&
+                     resolve(host, "runSteamCallbacks", g_plugin.runSteamCallbacks) &&
+                     resolve(host, "requestStats", g_plugin.requestStats) &&
+                     resolve(host, "statsReceived", g_plugin.statsReceived) &&
+                     resolve(host, "unlockAchievement", g_plugin.unlockAchievement) &&
+                     resolve(host, "findLeaderboard", g_plugin.findLeaderboard) &&
+                     resolve(host, "uploadScore", g_plugin.uploadScore) &&
+                     resolve(host, "downloadScoresGlobal", g_plugin.downloadScoresGlobal) &&
+                     resolve(host, "getLeaderboardItem_Score", g_plugin.getLeaderboardItem_Score) &&
+                     resolve(host, "getLeaderboardItem_Name", g_plugin.getLeaderboardItem_Name) &&
+                     resolve(host, "isLeaderboardReady", g_plugin.isLeaderboardReady) &&
+                     resolve(host, "isScoresReady", g_plugin.isScoresReady);
     if (!all) {
         error = "the plugin lacks an export";
         return false;
@@ -635,7 +754,7 @@ bool prepare(std::string& error) {
 
 // Takes --rounds=N out of the arguments.
 int takeRounds(int& argc, char** argv) {
-    int rounds = 3;
+    int rounds = 9;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         if (strncmp(argv[i], "--rounds=", 9) == 0)
@@ -652,6 +771,9 @@ int takeRounds(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const int rounds = takeRounds(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (strncmp(argv[i], "--benchmark_min_time", 20) == 0)
+            g_minTime = 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
@@ -667,11 +789,17 @@ int main(int argc, char** argv) {
         registerRun(kPairs[0], false);
     for (int r = 0; r < rounds; ++r)
         registerRun(kPairs[0], true);
-    for (int r = 0; r < rounds; ++r)
+    for (int r = 0; r < rounds; ++r) {
         for (int i = 1; i < kPairCount; ++i) {
             registerRun(kPairs[i], false);
             registerRun(kPairs[i], true);
         }
+        benchmark::internal::Benchmark* b =
+            benchmark::RegisterBenchmark(kReferenceName, contextInitReference);
+        b->Unit(benchmark::kNanosecond);
+        if (g_minTime > 0)
+            b->MinTime(g_minTime);
+    }
 
     PairReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

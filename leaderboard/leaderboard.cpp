@@ -70,10 +70,6 @@ bool Leaderboard::downloadAroundUser(int32_t start, int32_t end) {
 
 bool Leaderboard::downloadFriends() { return download(k_ELeaderboardDataRequestFriends, 0, 0); }
 
-const LeaderboardEntry_t* Leaderboard::slot(int32_t index) const {
-    return index >= 0 && index < kSlots ? &entries[index] : nullptr;
-}
-
 const char* Leaderboard::slotName(const LeaderboardEntry_t& entry) const {
     ISteamFriends* friends = steamContext().friends;
     if (friends == nullptr)

@@ -30,7 +30,9 @@ class Leaderboard {
     bool isLeaderboardReady() const { return leaderboardReady; }
     bool isScoresReady() const { return scoresReady; }
     // Null for a slot number outside 0 to 9.
-    const LeaderboardEntry_t* slot(int32_t index) const;
+    const LeaderboardEntry_t* slot(int32_t index) const {
+        return index >= 0 && index < kSlots ? &entries[index] : nullptr;
+    }
     // The name Steam gives the slot's user: the player's nickname for them, else their persona
     // name; empty for a slot without an entry. Null without a friends interface.
     const char* slotName(const LeaderboardEntry_t& entry) const;
