@@ -17,7 +17,8 @@ const SteamContext& steamContext() {
     return *static_cast<SteamContext*>(SteamInternal_ContextInit(&g_contextInit));
 }
 
-void STEAM_CALL fillSteamContext(SteamContext* c) {
+void STEAM_CALL fillSteamContext(void* block) {
+    SteamContext* c = static_cast<SteamContext*>(block);
     memset(c, 0, sizeof(*c));
     const HSteamUser u = SteamAPI_GetHSteamUser();
     const HSteamPipe p = SteamAPI_GetHSteamPipe();

@@ -6,6 +6,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+namespace model {
+
 class ByteSource {
   public:
     virtual ~ByteSource() = default;
@@ -43,3 +45,5 @@ class RandomBytes : public ByteSource {
   private:
     uint64_t state_;
 };
+
+} // namespace model

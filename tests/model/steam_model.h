@@ -30,18 +30,25 @@ enum AnswerKind { kFindAnswer, kDownloadAnswer, kUploadAnswer, kStatsAnswer, kSt
 // An answer as a frame delivers it, after its effect on the world.
 struct Answer {
     AnswerKind kind;
-    uint64_t call;    // call results; 0 for callbacks
+    uint64_t call; // call results; 0 for callbacks
     bool ioFailure;
-    int board;        // find: the board found (index + 1), 0 when none
+    int board;                  // find: the board found (index + 1), 0 when none
     std::vector<BoardRow> rows; // download
-    bool success;     // upload
-    uint64_t gameId;  // callbacks
-    int32_t result;   // callbacks
+    bool success;               // upload
+    uint64_t gameId;            // callbacks
+    int32_t result;             // callbacks
 };
 
 // Counts of the Steam requests the plugin can send, to check what a step sent.
-enum SentKind { kSentStats, kSentSetAchievement, kSentStore, kSentFind, kSentUpload,
-                kSentDownload, kSentKinds };
+enum SentKind {
+    kSentStats,
+    kSentSetAchievement,
+    kSentStore,
+    kSentFind,
+    kSentUpload,
+    kSentDownload,
+    kSentKinds
+};
 extern const char* const kSentNames[kSentKinds];
 
 class SteamModel {
@@ -61,6 +68,8 @@ class SteamModel {
     void setPlayerName(const std::string& name) { playerName_ = name; }
     void setAppId(uint32_t appId) { appId_ = appId; }
     void queueStatsReceived(uint64_t gameId, int32_t result);
+    // A board beyond the world's, without entries (the stand-in gets the same).
+    void addBoard(const std::string& name) { boards_.push_back(Board{name, {}}); }
 
     // Steam as the plugin calls it
     bool init();
@@ -96,7 +105,7 @@ class SteamModel {
     struct Queued {
         Answer answer;
         int dueFrame;
-        int request;   // board-changing work to do when due: -1 none
+        int request; // board-changing work to do when due: -1 none
         int32_t args[3];
     };
 
@@ -106,8 +115,8 @@ class SteamModel {
     void addRanks(std::vector<BoardRow>& rows, const Board& board, int64_t first,
                   int64_t last) const;
     void complete(Queued& q);
-    void queue(const Answer& answer, int delay, int request = -1, int32_t a0 = 0,
-               int32_t a1 = 0, int32_t a2 = 0);
+    void queue(const Answer& answer, int delay, int request = -1, int32_t a0 = 0, int32_t a1 = 0,
+               int32_t a2 = 0);
 
     bool available_ = true;
     bool loggedOn_ = true;

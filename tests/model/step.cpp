@@ -13,7 +13,7 @@ namespace {
 // is the most frequent; downloads and finds drive the table.
 const uint8_t kWeights[kStepKindCount] = {
     5, 2, 16, 3, 4, 1, 4, 8, 5, 5, 7, 4, 2, 2, 2, 4, 1, 1, // exports
-    6, 5, 2, 2, 2, 2, 3, 2, 1,                             // stand-in events
+    6, 5, 2,  2, 2, 2, 3, 2, 1,                            // stand-in events
 };
 
 int weightTotal() {
@@ -23,21 +23,25 @@ int weightTotal() {
     return total;
 }
 
-const int kFaults[] = {STEAMSIM_FAULT_NONE,       STEAMSIM_FAULT_NONE,
-                       STEAMSIM_FAULT_CALL_ZERO,  STEAMSIM_FAULT_IO_FAILURE,
-                       STEAMSIM_FAULT_NO_ANSWER,  STEAMSIM_FAULT_NOT_FOUND};
+const int kFaults[] = {STEAMSIM_FAULT_NONE,      STEAMSIM_FAULT_NONE,
+                       STEAMSIM_FAULT_CALL_ZERO, STEAMSIM_FAULT_IO_FAILURE,
+                       STEAMSIM_FAULT_NO_ANSWER, STEAMSIM_FAULT_NOT_FOUND};
 const int kFaultChoices = sizeof(kFaults) / sizeof(kFaults[0]);
 const int kDelays = 4; // 0 to 3 frames
 const int32_t kStatsResults[] = {1, 1, 2, -3};
 const int32_t kStoreResults[] = {1, 8};
 const uint32_t kAppIds[] = {480, 0x80000001u, 0};
 
-template <typename T, size_t N> int count(const T (&)[N]) { return static_cast<int>(N); }
+template <typename T, size_t N> int count(const T (&)[N]) {
+    return static_cast<int>(N);
+}
 
-// A byte as an index into n choices; n-th choice reserved for "four raw bytes follow" where
-// the caller asks for it.
-int pick(ByteSource& in, int n) { return in.next() % n; }
+// A byte as an index into n choices.
+int pick(ByteSource& in, int n) {
+    return in.next() % n;
+}
 
+// A table number, or (for the one index past the table) four raw bytes, high byte first.
 int32_t pickNumber(ByteSource& in) {
     const int i = in.next() % (kNumberCount + 1);
     if (i < kNumberCount)
@@ -69,33 +73,59 @@ template <typename T, size_t N> int indexOf(const T (&table)[N], T value) {
 
 const char* kindName(int request) {
     switch (request) {
-    case STEAMSIM_FIND: return "find";
-    case STEAMSIM_DOWNLOAD: return "download";
-    case STEAMSIM_UPLOAD: return "upload";
-    default: return "stats";
+    case STEAMSIM_FIND:
+        return "find";
+    case STEAMSIM_DOWNLOAD:
+        return "download";
+    case STEAMSIM_UPLOAD:
+        return "upload";
+    default:
+        return "stats";
     }
 }
 
 const char* faultName(int fault) {
     switch (fault) {
-    case STEAMSIM_FAULT_NONE: return "none";
-    case STEAMSIM_FAULT_CALL_ZERO: return "call-zero";
-    case STEAMSIM_FAULT_IO_FAILURE: return "io-failure";
-    case STEAMSIM_FAULT_NO_ANSWER: return "no-answer";
-    default: return "not-found";
+    case STEAMSIM_FAULT_NONE:
+        return "none";
+    case STEAMSIM_FAULT_CALL_ZERO:
+        return "call-zero";
+    case STEAMSIM_FAULT_IO_FAILURE:
+        return "io-failure";
+    case STEAMSIM_FAULT_NO_ANSWER:
+        return "no-answer";
+    default:
+        return "not-found";
     }
 }
 
 const char* gameName(int choice) {
     switch (choice) {
-    case kGameSignExtended: return "this app, sign-extended";
-    case kGameZeroExtended: return "this app, zero-extended";
-    case kGameOtherApp: return "another app (app ID + 1)";
-    default: return "0";
+    case kGameSignExtended:
+        return "this app, sign-extended";
+    case kGameZeroExtended:
+        return "this app, zero-extended";
+    case kGameOtherApp:
+        return "another app (app ID + 1)";
+    default:
+        return "0";
     }
 }
 
 } // namespace
+
+uint64_t gameIdFor(int choice, uint32_t appId) {
+    switch (choice) {
+    case kGameSignExtended:
+        return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(appId)));
+    case kGameZeroExtended:
+        return appId;
+    case kGameOtherApp:
+        return static_cast<uint64_t>(appId) + 1;
+    default:
+        return 0;
+    }
+}
 
 Step decodeStep(ByteSource& in) {
     Step s;
@@ -105,7 +135,9 @@ Step decodeStep(ByteSource& in) {
         op -= kWeights[kind++];
     s.kind = static_cast<StepKind>(kind);
     switch (s.kind) {
-    case kGetPlayerName: s.b = pick(in, kOutputShapeCount); break;
+    case kGetPlayerName:
+        s.b = pick(in, kOutputShapeCount);
+        break;
     case kUnlock:
         s.a = pick(in, kAchievementNameCount);
         s.b = pick(in, kInputShapeCount);
@@ -117,7 +149,9 @@ Step decodeStep(ByteSource& in) {
     case kUpload:
     case kReadAccountId:
     case kReadScore:
-    case kReadRank: s.a = pickNumber(in); break;
+    case kReadRank:
+        s.a = pickNumber(in);
+        break;
     case kDownloadAround:
     case kDownloadGlobal:
         s.a = pickNumber(in);
@@ -136,8 +170,12 @@ Step decodeStep(ByteSource& in) {
         s.b = pick(in, kDelays);
         break;
     case kSetAvailable:
-    case kSetLoggedOn: s.a = pick(in, 2); break;
-    case kSetStatsResult: s.a = kStatsResults[pick(in, count(kStatsResults))]; break;
+    case kSetLoggedOn:
+        s.a = pick(in, 2);
+        break;
+    case kSetStatsResult:
+        s.a = kStatsResults[pick(in, count(kStatsResults))];
+        break;
     case kSetStoreResult:
         s.a = pick(in, 2);
         s.b = kStoreResults[pick(in, count(kStoreResults))];
@@ -146,9 +184,14 @@ Step decodeStep(ByteSource& in) {
         s.a = pick(in, kGameChoices);
         s.b = kStatsResults[pick(in, count(kStatsResults))];
         break;
-    case kSetPlayerName: s.a = pick(in, kPlayerNameCount); break;
-    case kSetAppId: s.a = static_cast<int32_t>(kAppIds[pick(in, count(kAppIds))]); break;
-    default: break;
+    case kSetPlayerName:
+        s.a = pick(in, kPlayerNameCount);
+        break;
+    case kSetAppId:
+        s.a = static_cast<int32_t>(kAppIds[pick(in, count(kAppIds))]);
+        break;
+    default:
+        break;
     }
     return s;
 }
@@ -181,7 +224,9 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
             op += kWeights[k];
         out.push_back(static_cast<uint8_t>(op));
         switch (s.kind) {
-        case kGetPlayerName: out.push_back(static_cast<uint8_t>(s.b)); break;
+        case kGetPlayerName:
+            out.push_back(static_cast<uint8_t>(s.b));
+            break;
         case kUnlock:
         case kFind:
             out.push_back(static_cast<uint8_t>(s.a));
@@ -190,7 +235,9 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
         case kUpload:
         case kReadAccountId:
         case kReadScore:
-        case kReadRank: encodeNumber(out, s.a); break;
+        case kReadRank:
+            encodeNumber(out, s.a);
+            break;
         case kDownloadAround:
         case kDownloadGlobal:
             encodeNumber(out, s.a);
@@ -210,8 +257,12 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
             break;
         case kSetAvailable:
         case kSetLoggedOn:
-        case kSetPlayerName: out.push_back(static_cast<uint8_t>(s.a)); break;
-        case kSetStatsResult: out.push_back(static_cast<uint8_t>(indexOf(kStatsResults, s.a))); break;
+        case kSetPlayerName:
+            out.push_back(static_cast<uint8_t>(s.a));
+            break;
+        case kSetStatsResult:
+            out.push_back(static_cast<uint8_t>(indexOf(kStatsResults, s.a)));
+            break;
         case kSetStoreResult:
             out.push_back(static_cast<uint8_t>(s.a));
             out.push_back(static_cast<uint8_t>(indexOf(kStoreResults, s.b)));
@@ -223,7 +274,8 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
         case kSetAppId:
             out.push_back(static_cast<uint8_t>(indexOf(kAppIds, static_cast<uint32_t>(s.a))));
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return out;
@@ -234,30 +286,44 @@ std::string describe(const Step& s) {
     const std::string b = describeNumber(s.b);
     char line[160];
     switch (s.kind) {
-    case kInitSteam: return "initSteam()";
-    case kShutdownSteam: return "shutdownSteam()";
-    case kRunCallbacks: return "runSteamCallbacks()";
+    case kInitSteam:
+        return "initSteam()";
+    case kShutdownSteam:
+        return "shutdownSteam()";
+    case kRunCallbacks:
+        return "runSteamCallbacks()";
     case kGetPlayerName:
         return std::string("getPlayerName(") + describeOutputShape(s.b) + ")";
-    case kRequestStats: return "requestStats()";
-    case kStatsReceived: return "statsReceived()";
+    case kRequestStats:
+        return "requestStats()";
+    case kStatsReceived:
+        return "statsReceived()";
     case kUnlock:
         return "unlockAchievement(" + describeText(textAt(kAchievementNames, s.a)) + " in " +
                describeInputShape(s.b) + ")";
     case kFind:
         return "findLeaderboard(" + describeText(textAt(kBoardNames, s.a)) + " in " +
                describeInputShape(s.b) + ")";
-    case kUpload: return "uploadScore(" + a + ")";
-    case kDownloadAround: return "downloadScoresAroundUser(" + a + ", " + b + ")";
-    case kDownloadGlobal: return "downloadScoresGlobal(" + a + ", " + b + ")";
-    case kDownloadFriends: return "downloadScoresFriends()";
-    case kReadAccountId: return "getLeaderboardItem_AccountID(" + a + ")";
-    case kReadScore: return "getLeaderboardItem_Score(" + a + ")";
-    case kReadRank: return "getLeaderboardItem_Rank(" + a + ")";
+    case kUpload:
+        return "uploadScore(" + a + ")";
+    case kDownloadAround:
+        return "downloadScoresAroundUser(" + a + ", " + b + ")";
+    case kDownloadGlobal:
+        return "downloadScoresGlobal(" + a + ", " + b + ")";
+    case kDownloadFriends:
+        return "downloadScoresFriends()";
+    case kReadAccountId:
+        return "getLeaderboardItem_AccountID(" + a + ")";
+    case kReadScore:
+        return "getLeaderboardItem_Score(" + a + ")";
+    case kReadRank:
+        return "getLeaderboardItem_Rank(" + a + ")";
     case kReadName:
         return "getLeaderboardItem_Name(" + a + ", " + describeOutputShape(s.b) + ")";
-    case kIsLeaderboardReady: return "isLeaderboardReady()";
-    case kIsScoresReady: return "isScoresReady()";
+    case kIsLeaderboardReady:
+        return "isLeaderboardReady()";
+    case kIsScoresReady:
+        return "isScoresReady()";
     case kSetFault:
         snprintf(line, sizeof(line), "stand-in: %s fault = %s", kindName(s.a), faultName(s.b));
         return line;
@@ -265,8 +331,10 @@ std::string describe(const Step& s) {
         snprintf(line, sizeof(line), "stand-in: %s delay = %d frames", kindName(s.a),
                  static_cast<int>(s.b));
         return line;
-    case kSetAvailable: return s.a ? "stand-in: Steam available" : "stand-in: Steam unavailable";
-    case kSetLoggedOn: return s.a ? "stand-in: logged on" : "stand-in: logged off";
+    case kSetAvailable:
+        return s.a ? "stand-in: Steam available" : "stand-in: Steam unavailable";
+    case kSetLoggedOn:
+        return s.a ? "stand-in: logged on" : "stand-in: logged off";
     case kSetStatsResult:
         snprintf(line, sizeof(line), "stand-in: stats result = %d", static_cast<int>(s.a));
         return line;
@@ -283,7 +351,8 @@ std::string describe(const Step& s) {
     case kSetAppId:
         snprintf(line, sizeof(line), "stand-in: app ID = 0x%08X", static_cast<unsigned>(s.a));
         return line;
-    default: return "?";
+    default:
+        return "?";
     }
 }
 

@@ -20,36 +20,37 @@ enum StepKind : uint8_t {
     kInitSteam,
     kShutdownSteam,
     kRunCallbacks,
-    kGetPlayerName,    // b: OutputShape
+    kGetPlayerName, // b: OutputShape
     kRequestStats,
     kStatsReceived,
-    kUnlock,           // a: achievement name index, b: InputShape
-    kFind,             // a: board name index, b: InputShape
-    kUpload,           // a: raw score
-    kDownloadAround,   // a, b: raw start and end
-    kDownloadGlobal,   // a, b: raw start and end
+    kUnlock,         // a: achievement name index, b: InputShape
+    kFind,           // a: board name index, b: InputShape
+    kUpload,         // a: raw score
+    kDownloadAround, // a, b: raw start and end
+    kDownloadGlobal, // a, b: raw start and end
     kDownloadFriends,
-    kReadAccountId,    // a: raw index
-    kReadScore,        // a: raw index
-    kReadRank,         // a: raw index
-    kReadName,         // a: raw index, b: OutputShape
+    kReadAccountId, // a: raw index
+    kReadScore,     // a: raw index
+    kReadRank,      // a: raw index
+    kReadName,      // a: raw index, b: OutputShape
     kIsLeaderboardReady,
     kIsScoresReady,
     // stand-in events
-    kSetFault,         // a: SteamsimRequest, b: SteamsimFault
-    kSetDelay,         // a: SteamsimRequest, b: frames
-    kSetAvailable,     // a: 0 or 1
-    kSetLoggedOn,      // a: 0 or 1
-    kSetStatsResult,   // a: result code
-    kSetStoreResult,   // a: accepted, b: result code
-    kQueueStats,       // a: GameIdChoice, b: result code
-    kSetPlayerName,    // a: player name index
-    kSetAppId,         // a: app ID (as uint32 bits)
+    kSetFault,       // a: SteamsimRequest, b: SteamsimFault
+    kSetDelay,       // a: SteamsimRequest, b: frames
+    kSetAvailable,   // a: 0 or 1
+    kSetLoggedOn,    // a: 0 or 1
+    kSetStatsResult, // a: result code
+    kSetStoreResult, // a: accepted, b: result code
+    kQueueStats,     // a: GameIdChoice, b: result code
+    kSetPlayerName,  // a: player name index
+    kSetAppId,       // a: app ID (as uint32 bits)
     kStepKindCount
 };
 
 // The game ID a raw UserStatsReceived_t carries, relative to the stand-in's app ID then.
 enum GameIdChoice { kGameSignExtended, kGameZeroExtended, kGameOtherApp, kGameZero, kGameChoices };
+uint64_t gameIdFor(int choice, uint32_t appId);
 
 struct Step {
     StepKind kind = kRunCallbacks;

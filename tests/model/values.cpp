@@ -8,28 +8,28 @@
 namespace model {
 
 const int32_t kNumbers[] = {
-    0,           // 0
-    512,         // 0.5 -> 0
-    -512,        // -0.5 -> -1
-    2560,        // 2.5 -> 2
-    10229,       // 9.99 -> 9
-    10240,       // 10: one past the last slot
-    -1024,       // -1
-    INT_MIN,     // -2^21 exactly
-    INT_MAX,     // 2^21 - 1/1024 -> 2^21 - 1
-    2097152,     // raw 2^21 = 2048
-    -2097152,    // -2048
-    1024,        // 1
-    3072,        // 3
-    5120,        // 5
-    9216,        // 9
-    25600,       // 25
-    -4096,       // -4
-    1023,        // just under 1 -> 0
-    -1,          // just under 0 -> -1
-    102400,      // 100
-    1073741824,  // 2^20
-    2147482624,  // 2^21 - 1 exactly
+    0,          // 0
+    512,        // 0.5 -> 0
+    -512,       // -0.5 -> -1
+    2560,       // 2.5 -> 2
+    10229,      // 9.99 -> 9
+    10240,      // 10: one past the last slot
+    -1024,      // -1
+    INT_MIN,    // -2^21 exactly
+    INT_MAX,    // 2^21 - 1/1024 -> 2^21 - 1
+    2097152,    // raw 2^21 = 2048
+    -2097152,   // -2048
+    1024,       // 1
+    3072,       // 3
+    5120,       // 5
+    9216,       // 9
+    25600,      // 25
+    -4096,      // -4
+    1023,       // just under 1 -> 0
+    -1,         // just under 0 -> -1
+    102400,     // 100
+    1073741824, // 2^20
+    2147482624, // 2^21 - 1 exactly
 };
 const int kNumberCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
 
@@ -40,18 +40,16 @@ const char* const kBoardNames[] = {
 const int kBoardNameCount = sizeof(kBoardNames) / sizeof(kBoardNames[0]);
 
 const char* const kAchievementNames[] = {
-    "ACH_WIN_ONE_GAME", "", "ACH_\xE2\x82\xAC", "A*300",
+    "ACH_WIN_ONE_GAME",
+    "",
+    "ACH_\xE2\x82\xAC",
+    "A*300",
 };
 const int kAchievementNameCount = sizeof(kAchievementNames) / sizeof(kAchievementNames[0]);
 
 const char* const kPlayerNames[] = {
-    "Player",
-    "",
-    "Bj\xC3\xB6rn",
-    "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
-    "\xE2\x82\xAC*40",
-    "x*63",
-    "x*64",
+    "Player",          "",     "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+    "\xE2\x82\xAC*40", "x*63", "x*64",
 };
 const int kPlayerNameCount = sizeof(kPlayerNames) / sizeof(kPlayerNames[0]);
 
@@ -67,25 +65,37 @@ std::string textAt(const char* const* table, int index) {
     return out;
 }
 
-bool outputHasBuffer(OutputShape shape) {
+bool outputHasBuffer(int shape) {
     return shape != kOutNullRecord && shape != kOutNullBuffer;
 }
 
-uint32_t outputCapacity(OutputShape shape, const std::string& text) {
+uint32_t outputCapacity(int shape, const std::string& text) {
     const uint32_t whole = static_cast<uint32_t>(text.size()) + 1;
     switch (shape) {
-    case kOutCap0: return 0;
-    case kOutCap1: return 1;
-    case kOutCap2: return 2;
-    case kOutCap3: return 3;
-    case kOutCap4: return 4;
-    case kOutCap5: return 5;
-    case kOutExactFit: return whole;
-    case kOutExactFitLess1: return whole - 1;
-    case kOutExactFitMore1: return whole + 1;
-    case kOutCap64: return 64;
-    case kOutCap300: return 300;
-    default: return 64; // a record without a buffer still states a capacity
+    case kOutCap0:
+        return 0;
+    case kOutCap1:
+        return 1;
+    case kOutCap2:
+        return 2;
+    case kOutCap3:
+        return 3;
+    case kOutCap4:
+        return 4;
+    case kOutCap5:
+        return 5;
+    case kOutExactFit:
+        return whole;
+    case kOutExactFitLess1:
+        return whole - 1;
+    case kOutExactFitMore1:
+        return whole + 1;
+    case kOutCap64:
+        return 64;
+    case kOutCap300:
+        return 300;
+    default:
+        return 64; // a record without a buffer still states a capacity
     }
 }
 
@@ -130,18 +140,26 @@ std::string describeText(const std::string& text) {
 
 const char* describeInputShape(int shape) {
     switch (shape) {
-    case kInNullRecord: return "null record";
-    case kInNullBuffer: return "record with null buffer";
-    case kInExactFit: return "exact-fit buffer";
-    default: return "roomy buffer";
+    case kInNullRecord:
+        return "null record";
+    case kInNullBuffer:
+        return "record with null buffer";
+    case kInExactFit:
+        return "exact-fit buffer";
+    default:
+        return "roomy buffer";
     }
 }
 
 const char* describeOutputShape(int shape) {
     static const char* const names[kOutputShapeCount] = {
-        "null record", "record with null buffer", "capacity 0", "capacity 1", "capacity 2",
-        "capacity 3",  "capacity 4",              "capacity 5", "exact fit",  "exact fit - 1",
-        "exact fit + 1", "capacity 64",           "capacity 300",
+        "null record",   "record with null buffer",
+        "capacity 0",    "capacity 1",
+        "capacity 2",    "capacity 3",
+        "capacity 4",    "capacity 5",
+        "exact fit",     "exact fit - 1",
+        "exact fit + 1", "capacity 64",
+        "capacity 300",
     };
     return shape >= 0 && shape < kOutputShapeCount ? names[shape] : "?";
 }

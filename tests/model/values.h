@@ -47,8 +47,8 @@ enum OutputShape {
     kOutputShapeCount
 };
 // The capacity for a buffer of that shape when `text` is what the export would write whole.
-uint32_t outputCapacity(OutputShape shape, const std::string& text);
-bool outputHasBuffer(OutputShape shape);
+uint32_t outputCapacity(int shape, const std::string& text);
+bool outputHasBuffer(int shape);
 
 // What a write of `text` under `capacity` leaves as the buffer's string: at most capacity - 1
 // bytes, cut before a character that would not fit whole. Valid UTF-8 in, valid UTF-8 out.

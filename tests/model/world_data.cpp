@@ -9,7 +9,7 @@ namespace model {
 namespace {
 const uint64_t kBase = 76561198000000100ull;
 const uint64_t kWrapsToMinusOne = 0x01100001FFFFFFFFull; // account ID -1
-const uint64_t kPast2To21 = 0x0110000100400005ull;      // account ID 2^22 + 5
+const uint64_t kPast2To21 = 0x0110000100400005ull;       // account ID 2^22 + 5
 const uint64_t kStranger = 76561198000009999ull;         // on a board, never configured
 } // namespace
 
@@ -18,7 +18,8 @@ const WorldUser kWorldUsers[] = {
     {kBase + 1, "Bj\xC3\xB6rn", nullptr, false, 0},
     {kBase + 2, "Persona", "Nick", true, 0},
     {kBase + 3, "", nullptr, false, 0},
-    {kBase + 4, "Late", nullptr, true, 3},
+    {kBase + 4, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\xC3\xA9", nullptr,
+     true, 0}, // cut inside "\xC3\xA9" at 64
     {kBase + 5, "\xF0\x9F\x98\x80 Smile", "\xE2\x82\xAC\xE2\x82\xAC", false, 0},
     {kBase + 6, "Chlo\xC3\xA9", "", true, 0},
     {kBase + 7, "Long name that is longer than sixty-three bytes so it is cut in reads", nullptr,

@@ -1,6 +1,8 @@
 // The world every sequence starts from: the player, other users (friends, nicknames, multi-byte
-// and empty names, a name that never arrives, Steam IDs whose account ID wraps), and four
-// boards whose full downloads deliver 0, 3, 10 and 25 entries. One table feeds both the stand-in
+// and empty names, a Steam ID nobody configured, Steam IDs whose account ID wraps), and boards
+// whose full downloads deliver 0, 3, 10 and 25 entries. Every configured name is known from the
+// start: when a late name arrives depends on when the plugin asks for it, which is not part of
+// what the model checks. One table feeds both the stand-in
 // (configureStandIn) and the model's picture of Steam, so the two start equal.
 #pragma once
 
@@ -16,7 +18,7 @@ struct WorldUser {
     const char* personaName;
     const char* nickname; // null: none
     bool isFriend;
-    int nameDelayFrames;  // > 0: the name is unknown, as nothing here asks for it
+    int nameDelayFrames; // always 0 here (see above)
 };
 
 struct WorldEntry {

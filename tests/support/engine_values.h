@@ -24,8 +24,11 @@ class TestString {
         record_.hostFields[2] = 33;
         record_.chars = &storage_[kGuard];
         record_.capacity = capacity;
-        if (capacity > 0)
-            strncpy(record_.chars, text, capacity - 1), record_.chars[capacity - 1] = '\0';
+        if (capacity > 0) {
+            const size_t n = strnlen(text, capacity - 1);
+            memcpy(record_.chars, text, n);
+            record_.chars[n] = '\0';
+        }
     }
     EngineString* get() { return &record_; }
     std::string text() const { return std::string(record_.chars); }

@@ -1,0 +1,248 @@
+// Bad input at the boundary: missing records, capacities from 0 up, names that fit exactly or
+// by one byte too few, multi-byte characters cut at every position, empty and 10,000-byte names,
+// and reader indexes across the whole raw range. Each call must give its documented result,
+// write nothing outside its buffer, and leave the state where the model says.
+#include <gtest/gtest.h>
+#include <limits.h>
+
+#include <string>
+#include <vector>
+
+#include "plugin/exports.h"
+#include "steamsim/steamsim.h"
+#include "tests/model/records.h"
+#include "tests/model/sequence_check.h"
+#include "tests/model/values.h"
+#include "tests/model/world_data.h"
+#include "tests/support/engine_values.h"
+
+namespace {
+
+using model::Step;
+
+Step step(model::StepKind kind, int32_t a = 0, int32_t b = 0) {
+    Step s;
+    s.kind = kind;
+    s.a = a;
+    s.b = b;
+    return s;
+}
+
+int boardIndex(const char* name) {
+    for (int i = 0; i < model::kBoardNameCount; ++i)
+        if (model::textAt(model::kBoardNames, i) == name)
+            return i;
+    return -1;
+}
+
+// A text and where each of its characters starts: 1, 2, 3 and 4-byte UTF-8.
+const char kMixed[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";
+const size_t kMixedStarts[] = {0, 1, 3, 6, 10, 11}; // the last is the end
+
+// The whole characters of kMixed that fit in capacity - 1 bytes.
+std::string mixedFitting(uint32_t capacity) {
+    size_t keep = 0;
+    for (size_t start : kMixedStarts)
+        if (capacity > 0 && start <= capacity - 1)
+            keep = start;
+    return std::string(kMixed, keep);
+}
+
+class BadInputTest : public ::testing::Test {
+  protected:
+    void play(const Step& s) { ASSERT_EQ(lock.play(s), "") << model::describe(s); }
+    void agree(const std::string& what) { EXPECT_EQ(lock.compareState(), "") << what; }
+    // Steam started, stats arrived, "Ten" found and its first ten entries in the table: the
+    // player is slot 4.
+    void fillTable() {
+        play(step(model::kInitSteam));
+        play(step(model::kFind, boardIndex("Ten"), model::kInExactFit));
+        play(step(model::kRunCallbacks));
+        play(step(model::kDownloadGlobal, 1024, 10240));
+        play(step(model::kRunCallbacks));
+        ASSERT_EQ(isScoresReady(), 1024);
+        ASSERT_EQ(statsReceived(), 1024);
+    }
+    void setPlayerName(const std::string& name) {
+        steamsim_set_player(name.c_str(), model::kPlayerId);
+        lock.steam().setPlayerName(name);
+    }
+
+    model::Lockstep lock;
+};
+
+TEST_F(BadInputTest, MissingRecordsAndBuffersCallNothingAndGiveTheFailureResult) {
+    fillTable();
+    steamsim_log_clear();
+    for (int shape : {0, 1}) { // a null record, then a record without a buffer
+        EngineString noBuffer = {{11, 22, 33}, nullptr, 64};
+        EngineString* record = shape == 0 ? nullptr : &noBuffer;
+        const char* what = shape == 0 ? "null record" : "null buffer";
+        EXPECT_EQ(getPlayerName(record), 0) << what;
+        EXPECT_EQ(unlockAchievement(record), 0) << what;
+        EXPECT_EQ(findLeaderboard(record), 0) << what;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(getLeaderboardItem_Name(num(i), record), kEngineError) << what << " " << i;
+        EXPECT_EQ(noBuffer.hostFields[0] + noBuffer.hostFields[1] + noBuffer.hostFields[2], 66);
+        EXPECT_EQ(noBuffer.chars, nullptr);
+        EXPECT_EQ(noBuffer.capacity, 64u);
+    }
+    // Nothing reached Steam: not even a name lookup or a context refill.
+    EXPECT_EQ(steamsim_log_count(), 0) << steamsim_log_line(0);
+    // The board, the flags and the table are as they were (the model saw no step).
+    agree("after missing records");
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+}
+
+TEST_F(BadInputTest, PlayerNameUnderEveryCapacityAroundItsLength) {
+    play(step(model::kInitSteam));
+    for (const char* name : {"Player", "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", ""}) {
+        setPlayerName(name);
+        const std::string text = name;
+        for (uint32_t capacity = 0; capacity <= text.size() + 2; ++capacity) {
+            TestString s(capacity, "");
+            EXPECT_EQ(getPlayerName(s.get()), kEngineTrue) << name << " " << capacity;
+            EXPECT_TRUE(s.intact()) << name << " " << capacity;
+            if (capacity > 0) {
+                EXPECT_EQ(s.text(), model::fitText(text, capacity)) << name << " " << capacity;
+            }
+        }
+        agree(name);
+    }
+}
+
+TEST_F(BadInputTest, MultiByteCharactersAreCutWholeAtEveryPosition) {
+    fillTable();
+    setPlayerName(kMixed);
+    for (uint32_t capacity = 0; capacity <= sizeof(kMixed) + 1; ++capacity) {
+        const std::string expected = mixedFitting(capacity);
+        for (int reader = 0; reader < 2; ++reader) {
+            model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+            const int32_t result = reader == 0 ? getPlayerName(record.get())
+                                               : getLeaderboardItem_Name(num(4), record.get());
+            EXPECT_EQ(result, kEngineTrue) << capacity;
+            EXPECT_TRUE(record.guardsIntact()) << capacity;
+            if (capacity == 0) {
+                EXPECT_TRUE(record.untouched());
+                continue;
+            }
+            ASSERT_TRUE(record.terminated()) << capacity;
+            EXPECT_EQ(record.text(), expected) << "reader " << reader << ", capacity " << capacity;
+            EXPECT_EQ(model::fitText(kMixed, capacity), expected) << capacity;
+        }
+    }
+    agree("after the cuts");
+}
+
+TEST_F(BadInputTest, SlotNamesThatFitExactlyOrByOneByteTooFew) {
+    fillTable();
+    for (int slot = 0; slot < 10; ++slot) {
+        model::OutputRecord probe(model::OutputRecord::kBuffer, 300);
+        ASSERT_EQ(getLeaderboardItem_Name(num(slot), probe.get()), kEngineTrue);
+        const std::string name = probe.text();
+        for (uint32_t capacity :
+             {static_cast<uint32_t>(name.size()) + 1, static_cast<uint32_t>(name.size())}) {
+            TestString s(capacity, "");
+            EXPECT_EQ(getLeaderboardItem_Name(num(slot), s.get()), kEngineTrue);
+            EXPECT_TRUE(s.intact()) << slot << " " << capacity;
+            if (capacity > 0) {
+                EXPECT_EQ(s.text(), model::fitText(name, capacity)) << slot << " " << capacity;
+            }
+        }
+        EXPECT_EQ(lock.plugin().name(num(slot), 300).text, name) << slot;
+    }
+    agree("after exact fits");
+}
+
+TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
+    const std::string longName(10000, 'L');
+    const std::string longAchievement = std::string(9999, 'A') + "Z";
+    std::string differing = longName;
+    differing[9999] = 'M'; // differs in the last byte only
+    const std::string& otherLong = differing;
+    steamsim_add_board(longName.c_str());
+    lock.steam().addBoard(longName);
+    play(step(model::kInitSteam));
+    play(step(model::kRunCallbacks)); // stats arrive: unlocks are sent
+
+    for (const std::string* name : {&longName, &otherLong}) {
+        TestString s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
+        EXPECT_EQ(findLeaderboard(s.get()), 0);
+        lock.plugin().find(name);
+        const std::string line = steamsim_last_call("FindLeaderboard");
+        EXPECT_EQ(line.substr(0, 117), "FindLeaderboard(\"" + std::string(100, 'L')) << line;
+        play(step(model::kRunCallbacks));
+        // Found only when the whole name arrived unchanged: the two differ in byte 10,000.
+        EXPECT_EQ(isLeaderboardReady(), name == &longName ? kEngineTrue : 0);
+    }
+    model::InputRecord empty("", model::kInExactFit); // capacity 1
+    EXPECT_EQ(findLeaderboard(empty.get()), 0);
+    EXPECT_TRUE(empty.intact());
+    const std::string none;
+    lock.plugin().find(&none);
+    EXPECT_EQ(std::string(steamsim_last_call("FindLeaderboard")).substr(0, 19),
+              "FindLeaderboard(\"\")");
+    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 3);
+    agree("after the finds");
+
+    for (const std::string* name : {&longAchievement, &none}) {
+        TestString s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
+        EXPECT_EQ(unlockAchievement(s.get()), kEngineTrue);
+        EXPECT_EQ(lock.plugin().unlock(name).result, kEngineTrue);
+        EXPECT_TRUE(steamsim_achievement_unlocked(name->c_str())) << name->size();
+    }
+    EXPECT_FALSE(steamsim_achievement_unlocked(std::string(9999, 'A').c_str()));
+    EXPECT_EQ(steamsim_call_count("SetAchievement"), 2);
+    EXPECT_EQ(std::string(steamsim_last_call("SetAchievement")), "SetAchievement(\"\") -> true");
+    agree("after the unlocks");
+}
+
+TEST_F(BadInputTest, ReaderIndexesAcrossTheRawRange) {
+    fillTable();
+    std::vector<int32_t> indexes = {INT_MIN,  INT_MIN + 1, INT_MIN + 1023, INT_MIN + 1024,
+                                    -1048576, -2049,       INT_MAX - 1024, INT_MAX - 1,
+                                    INT_MAX,  1 << 30,     10 << 20,       (10 << 10) - 1};
+    for (int32_t raw = -2100; raw <= 11300; ++raw) // every raw value around the ten slots
+        indexes.push_back(raw);
+    for (int32_t raw : indexes) {
+        const model::PluginModel& m = lock.plugin();
+        ASSERT_EQ(getLeaderboardItem_AccountID(raw), m.accountId(raw)) << raw;
+        ASSERT_EQ(getLeaderboardItem_Score(raw), m.score(raw)) << raw;
+        ASSERT_EQ(getLeaderboardItem_Rank(raw), m.rank(raw)) << raw;
+        model::OutputRecord record(model::OutputRecord::kBuffer, 64);
+        const int32_t result = getLeaderboardItem_Name(raw, record.get());
+        const model::Outcome expected = m.name(raw, 64);
+        ASSERT_EQ(result, expected.result) << raw;
+        if (expected.write == model::kUntouched)
+            ASSERT_TRUE(record.untouched()) << raw;
+        else
+            ASSERT_EQ(record.text(), expected.text) << raw;
+        // Every index outside 0 to 9 is refused alike; inside, the slot is read.
+        const bool inside = raw >= 0 && raw < 10240;
+        ASSERT_EQ(result == kEngineError, !inside) << raw;
+    }
+    agree("after the readers");
+}
+
+TEST_F(BadInputTest, BeforeAnyStartEveryExportRefusesOrReportsNothing) {
+    for (int32_t raw : {INT_MIN, -1, 0, 4608, 10240, INT_MAX}) {
+        EXPECT_EQ(getLeaderboardItem_Rank(raw), kEngineError) << raw;
+        EXPECT_EQ(getLeaderboardItem_Score(raw), kEngineError) << raw;
+        EXPECT_EQ(getLeaderboardItem_AccountID(raw), kEngineError) << raw;
+        TestString s(16, "kept");
+        EXPECT_EQ(getLeaderboardItem_Name(raw, s.get()), kEngineError) << raw;
+        EXPECT_EQ(s.text(), "kept");
+        EXPECT_TRUE(s.intact());
+        EXPECT_EQ(downloadScoresGlobal(raw, raw), 0) << raw;
+        EXPECT_EQ(downloadScoresAroundUser(raw, raw), 0) << raw;
+        EXPECT_EQ(uploadScore(raw), 0) << raw;
+    }
+    TestString s(16, "kept");
+    EXPECT_EQ(getPlayerName(s.get()), 0); // no friends interface: "" and 0
+    EXPECT_EQ(s.text(), "");
+    EXPECT_TRUE(s.intact());
+    EXPECT_EQ(steamsim_call_count("DownloadLeaderboardEntries"), 0);
+    agree("before any start");
+}
+
+} // namespace

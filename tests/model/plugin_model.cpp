@@ -1,0 +1,315 @@
+#include "tests/model/plugin_model.h"
+
+#include <stdio.h>
+
+#include "tests/model/values.h"
+
+namespace model {
+
+int32_t numberToInt(int32_t raw) {
+    int64_t q = static_cast<int64_t>(raw) / 1024;
+    if (raw < 0 && raw % 1024 != 0)
+        --q;
+    return static_cast<int32_t>(q);
+}
+
+int32_t intToNumber(int32_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value) * 1024u);
+}
+
+namespace {
+
+int32_t truth(bool value) {
+    return value ? kTrue : 0;
+}
+
+Outcome result(int32_t value) {
+    Outcome o;
+    o.hasResult = true;
+    o.result = value;
+    return o;
+}
+
+// A record the export may write: what it holds afterwards under the capacity rule.
+Outcome written(int32_t value, const std::string& text, uint32_t capacity) {
+    Outcome o = result(value);
+    o.write = capacity == 0 ? kUntouched : kWritten;
+    o.text = fitText(text, capacity);
+    return o;
+}
+
+Outcome untouched(int32_t value) {
+    Outcome o = result(value);
+    o.write = kUntouched;
+    return o;
+}
+
+std::string formatLine(const char* format, int32_t value) {
+    char text[128];
+    snprintf(text, sizeof(text), format, static_cast<int>(value));
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> PluginModel::takeDebugLines() {
+    std::vector<std::string> out;
+    out.swap(debug_);
+    return out;
+}
+
+// ---- readers ----
+
+int32_t PluginModel::statsReceived() const {
+    return truth(services_ && statsReady_);
+}
+int32_t PluginModel::isLeaderboardReady() const {
+    return truth(services_ && leaderboardReady_);
+}
+int32_t PluginModel::isScoresReady() const {
+    return truth(services_ && scoresReady_);
+}
+
+const Slot* PluginModel::slotAt(int32_t rawIndex) const {
+    const int32_t i = numberToInt(rawIndex);
+    return services_ && i >= 0 && i < kSlots ? &slots_[i] : nullptr;
+}
+
+int32_t PluginModel::accountId(int32_t rawIndex) const {
+    const Slot* s = slotAt(rawIndex);
+    return s != nullptr ? intToNumber(static_cast<int32_t>(static_cast<uint32_t>(s->steamId)))
+                        : kError;
+}
+
+int32_t PluginModel::score(int32_t rawIndex) const {
+    const Slot* s = slotAt(rawIndex);
+    return s != nullptr ? intToNumber(s->score) : kError;
+}
+
+int32_t PluginModel::rank(int32_t rawIndex) const {
+    const Slot* s = slotAt(rawIndex);
+    return s != nullptr ? intToNumber(s->rank) : kError;
+}
+
+// The slot user's nickname when one is set, else the persona name; nobody for Steam ID 0.
+std::string PluginModel::slotName(const Slot& slot) const {
+    if (slot.steamId == 0)
+        return "";
+    const std::string nick = steam_.nickname(slot.steamId);
+    return !nick.empty() ? nick : steam_.friendPersonaName(slot.steamId);
+}
+
+Outcome PluginModel::name(int32_t rawIndex, uint32_t capacity) const {
+    const Slot* s = slotAt(rawIndex);
+    if (s == nullptr || !steam_.started()) // no slot, or no friends interface
+        return untouched(kError);
+    return written(kTrue, slotName(*s), capacity);
+}
+
+Outcome PluginModel::playerName(uint32_t capacity) const {
+    if (!steam_.started())
+        return written(0, "", capacity);
+    return written(kTrue, steam_.personaName(), capacity);
+}
+
+std::string PluginModel::textFor(const Step& step) const {
+    if (step.kind == kGetPlayerName)
+        return steam_.started() ? steam_.personaName() : "";
+    if (step.kind == kReadName) {
+        const Slot* s = slotAt(step.a);
+        return s != nullptr && steam_.started() ? slotName(*s) : "";
+    }
+    return "";
+}
+
+// ---- requests ----
+
+void PluginModel::requestStats() {
+    statsReady_ = false;
+    if (steam_.started() && steam_.loggedOn())
+        steam_.requestCurrentStats();
+}
+
+void PluginModel::findLeaderboard(const std::string& name) {
+    leaderboardReady_ = false;
+    scoresReady_ = false;
+    board_ = 0;
+    if (steam_.started())
+        pendingFind_ = steam_.findLeaderboard(name); // drops any pending find; 0 arms nothing
+}
+
+int32_t PluginModel::download(int request, int32_t start, int32_t end) {
+    if (!services_)
+        return 0;
+    scoresReady_ = false;
+    if (board_ == 0 || !steam_.started())
+        return 0;
+    pendingDownload_ = steam_.downloadEntries(board_, request, start, end);
+    return kTrue; // sent, even when Steam gave no call
+}
+
+// ---- answers ----
+
+void PluginModel::deliver(const Answer& a) {
+    if (!services_)
+        return; // nothing registered, nothing armed
+    const uint64_t ownGame = static_cast<uint64_t>(static_cast<int64_t>(appId_));
+    switch (a.kind) {
+    case kFindAnswer:
+        if (a.call != pendingFind_)
+            return;
+        pendingFind_ = 0;
+        if (a.board == 0 || a.ioFailure) {
+            line("Leaderboard could not be found\n");
+            leaderboardReady_ = false;
+        } else {
+            board_ = a.board;
+            leaderboardReady_ = true;
+        }
+        return;
+    case kUploadAnswer:
+        if (a.call != pendingUpload_)
+            return;
+        pendingUpload_ = 0;
+        if (!a.success || a.ioFailure)
+            line("Score could not be uploaded to Steam\n");
+        return;
+    case kDownloadAnswer: {
+        if (a.call != pendingDownload_)
+            return;
+        pendingDownload_ = 0;
+        // Without the user-stats interface (Steam stopped) the entries cannot be read.
+        if (a.ioFailure || !steam_.started())
+            return;
+        const int32_t n = static_cast<int32_t>(a.rows.size());
+        entryCount_ = n < kSlots ? n : kSlots;
+        if (n <= 0)
+            return;
+        for (int i = 0; i < kSlots; ++i)
+            slots_[i] =
+                i < entryCount_ ? Slot{a.rows[i].steamId, a.rows[i].rank, a.rows[i].score} : Slot();
+        scoresReady_ = true;
+        return;
+    }
+    case kStatsAnswer:
+        if (a.gameId != ownGame)
+            return;
+        if (a.result == 1)
+            statsReady_ = true;
+        else
+            line(formatLine("RequestStats - failed, %d\n", a.result));
+        return;
+    case kStoredAnswer:
+        if (a.gameId == ownGame && a.result != 1)
+            line(formatLine("StatsStored - failed, %d\n", a.result));
+        return;
+    }
+}
+
+// ---- steps ----
+
+Outcome PluginModel::find(const std::string* name) {
+    if (services_ && name != nullptr)
+        findLeaderboard(*name);
+    return result(0);
+}
+
+Outcome PluginModel::unlock(const std::string* name) {
+    if (!services_ || name == nullptr || !statsReady_ || !steam_.started())
+        return result(0);
+    steam_.setAchievement();
+    return result(truth(steam_.storeStats()));
+}
+
+Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
+    const bool inputMissing = s.b == kInNullRecord || s.b == kInNullBuffer;
+    const bool outputMissing = !outputHasBuffer(s.b);
+    switch (s.kind) {
+    case kInitSteam:
+        if (!steam_.init())
+            return result(0);
+        if (!services_) {
+            services_ = true;
+            appId_ = static_cast<int32_t>(steam_.appId());
+        }
+        requestStats();
+        return result(kTrue);
+    case kShutdownSteam:
+        steam_.shutdown();
+        return result(0);
+    case kRunCallbacks:
+        for (const Answer& a : steam_.runFrame())
+            deliver(a);
+        return result(0);
+    case kGetPlayerName:
+        return outputMissing ? untouched(0) : playerName(capacity);
+    case kRequestStats:
+        if (services_)
+            requestStats();
+        return result(0);
+    case kStatsReceived:
+        return result(statsReceived());
+    case kUnlock: {
+        const std::string name = textAt(kAchievementNames, s.a);
+        return unlock(inputMissing ? nullptr : &name);
+    }
+    case kFind: {
+        const std::string name = textAt(kBoardNames, s.a);
+        return find(inputMissing ? nullptr : &name);
+    }
+    case kUpload:
+        if (services_ && board_ != 0 && steam_.started())
+            pendingUpload_ = steam_.uploadScore(board_, numberToInt(s.a));
+        return result(0);
+    case kDownloadGlobal:
+        return result(download(0, numberToInt(s.a), numberToInt(s.b)));
+    case kDownloadAround:
+        return result(download(1, numberToInt(s.a), numberToInt(s.b)));
+    case kDownloadFriends:
+        return result(download(2, 0, 0));
+    case kReadAccountId:
+        return result(accountId(s.a));
+    case kReadScore:
+        return result(score(s.a));
+    case kReadRank:
+        return result(rank(s.a));
+    case kReadName:
+        return outputMissing ? untouched(kError) : name(s.a, capacity);
+    case kIsLeaderboardReady:
+        return result(isLeaderboardReady());
+    case kIsScoresReady:
+        return result(isScoresReady());
+    case kSetFault:
+        steam_.setFault(s.a, s.b);
+        break;
+    case kSetDelay:
+        steam_.setDelay(s.a, s.b);
+        break;
+    case kSetAvailable:
+        steam_.setAvailable(s.a != 0);
+        break;
+    case kSetLoggedOn:
+        steam_.setLoggedOn(s.a != 0);
+        break;
+    case kSetStatsResult:
+        steam_.setStatsResult(s.a);
+        break;
+    case kSetStoreResult:
+        steam_.setStoreResult(s.a != 0, s.b);
+        break;
+    case kQueueStats:
+        steam_.queueStatsReceived(gameIdFor(s.a, steam_.appId()), s.b);
+        break;
+    case kSetPlayerName:
+        steam_.setPlayerName(textAt(kPlayerNames, s.a));
+        break;
+    case kSetAppId:
+        steam_.setAppId(static_cast<uint32_t>(s.a));
+        break;
+    default:
+        break;
+    }
+    return Outcome();
+}
+
+} // namespace model

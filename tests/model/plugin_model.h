@@ -1,0 +1,97 @@
+// The model of what the plugin's exports report, written from the plugin's documented rules:
+// the two services, the stats flag, the board handle and flags, the ten slots and the entry
+// count, and the one pending call of each call result. It talks to a SteamModel as the plugin
+// talks to Steam, and says for every step what the export returns, what it writes into an
+// output record, and which debug lines appear.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/model/steam_model.h"
+#include "tests/model/step.h"
+
+namespace model {
+
+// EngineNumber conversions, as the host defines them: in, round toward minus infinity;
+// out, the low 22 bits of the integer scaled by 1024.
+int32_t numberToInt(int32_t raw);
+int32_t intToNumber(int32_t value);
+const int32_t kTrue = 1024;
+const int32_t kError = -1024;
+
+// What an export left in an output record.
+enum WriteKind { kNoRecord, kUntouched, kWritten };
+
+struct Outcome {
+    bool hasResult = false; // stand-in events return nothing
+    int32_t result = 0;
+    WriteKind write = kNoRecord;
+    std::string text; // kWritten: the buffer's string afterwards
+};
+
+struct Slot {
+    uint64_t steamId = 0;
+    int32_t rank = 0;
+    int32_t score = 0;
+};
+
+class PluginModel {
+  public:
+    enum { kSlots = 10 };
+
+    explicit PluginModel(SteamModel& steam) : steam_(steam) {}
+
+    // The whole text an output step would write with room enough ("" when it writes nothing).
+    std::string textFor(const Step& step) const;
+    // Runs the step; `capacity` is the output record's capacity for steps that write.
+    Outcome apply(const Step& step, uint32_t capacity);
+    // findLeaderboard and unlockAchievement with any text; null: the record or buffer is missing.
+    Outcome find(const std::string* name);
+    Outcome unlock(const std::string* name);
+    // Debug lines written since the last call.
+    std::vector<std::string> takeDebugLines();
+
+    // The readers, as the exports answer them now.
+    int32_t statsReceived() const;
+    int32_t isLeaderboardReady() const;
+    int32_t isScoresReady() const;
+    int32_t accountId(int32_t rawIndex) const;
+    int32_t score(int32_t rawIndex) const;
+    int32_t rank(int32_t rawIndex) const;
+    // The name reader and getPlayerName into a buffer of `capacity` bytes.
+    Outcome name(int32_t rawIndex, uint32_t capacity) const;
+    Outcome playerName(uint32_t capacity) const;
+
+    bool hasServices() const { return services_; }
+    int32_t entryCount() const { return entryCount_; }
+
+  private:
+    const Slot* slotAt(int32_t rawIndex) const;
+    std::string slotName(const Slot& slot) const;
+    void requestStats();
+    void findLeaderboard(const std::string& name);
+    int32_t download(int request, int32_t start, int32_t end);
+    void deliver(const Answer& answer);
+    void line(const std::string& text) { debug_.push_back(text); }
+
+    SteamModel& steam_;
+    bool services_ = false;
+    // stats
+    int32_t appId_ = 0;
+    bool statsReady_ = false;
+    // leaderboard
+    int board_ = 0;
+    bool leaderboardReady_ = false;
+    bool scoresReady_ = false;
+    int32_t entryCount_ = 0;
+    Slot slots_[kSlots];
+    uint64_t pendingFind_ = 0;
+    uint64_t pendingDownload_ = 0;
+    uint64_t pendingUpload_ = 0;
+    std::vector<std::string> debug_;
+};
+
+} // namespace model

@@ -1,0 +1,40 @@
+// Everything the reading exports report at one moment: the three flags, the four slot readers
+// at every slot and at indexes around and far outside 0 to 9, and the player's name. Taken
+// from the model and from the plugin after every step and compared whole.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+
+#include "tests/model/plugin_model.h"
+
+namespace model {
+
+// Raw EngineNumber indexes read after every step: the ten slots, then fractions that land on
+// a slot and values that land outside.
+extern const int32_t kReadIndexes[];
+enum { kReadIndexCount = 19 };
+// The capacity of the record the name readers get (enough for most names, so cuts show too).
+const uint32_t kReadCapacity = 64;
+
+struct Readings {
+    int32_t statsReceived;
+    int32_t leaderboardReady;
+    int32_t scoresReady;
+    int32_t accountId[kReadIndexCount];
+    int32_t score[kReadIndexCount];
+    int32_t rank[kReadIndexCount];
+    Outcome name[kReadIndexCount];
+    Outcome player;
+};
+
+Readings modelReadings(const PluginModel& plugin);
+// Problems with a record (see observe) are added to `problem`.
+Readings pluginReadings(std::string* problem);
+// "" when equal, else one line per difference.
+std::string compareReadings(const Readings& expected, const Readings& actual);
+// "" when equal, else a line naming what differs.
+std::string compareOutcomes(const Outcome& expected, const Outcome& actual);
+
+} // namespace model

@@ -1,0 +1,51 @@
+// String records for the driver, guarded so that a write past the buffer, a change of a field
+// the plugin must not touch, or a change of a record it must leave alone is seen in every build
+// (under a sanitizer the buffers are also exact heap blocks, so reads past them trap).
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "host/engine_string.h"
+
+namespace model {
+
+// A text the plugin reads: in an exact-fit heap buffer, a roomy one, or missing.
+class InputRecord {
+  public:
+    InputRecord(const std::string& text, int shape);
+    EngineString* get() { return shape_ == 0 ? nullptr : &record_; }
+    // Nothing in the record or its buffer changed.
+    bool intact() const;
+
+  private:
+    int shape_;
+    std::vector<char> bytes_;
+    std::vector<char> original_;
+    EngineString record_;
+};
+
+// A record the plugin writes into: `capacity` bytes between two guard areas, prefilled with
+// stale bytes without a NUL, or a record without a buffer, or none.
+class OutputRecord {
+  public:
+    enum Kind { kNone, kNoBuffer, kBuffer };
+    OutputRecord(Kind kind, uint32_t capacity);
+    EngineString* get() { return kind_ == kNone ? nullptr : &record_; }
+    bool guardsIntact() const; // guards, host fields, pointer and capacity as they were
+    bool untouched() const;    // also every buffer byte as it was
+    bool terminated() const;   // a NUL within the capacity
+    std::string text() const;  // the buffer's string; call only when terminated()
+
+  private:
+    static const int kGuard = 16;
+    static const char kStale = 'S';
+    Kind kind_;
+    uint32_t capacity_;
+    std::vector<char> storage_;
+    EngineString record_;
+};
+
+} // namespace model
