@@ -2,4 +2,6 @@
 
 #include <windows.h>
 
-void writeDebugLine(const char* line) { OutputDebugStringA(line); }
+void writeDebugLine(const char* line) {
+    OutputDebugStringA(line);
+}

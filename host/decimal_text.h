@@ -17,7 +17,8 @@ inline char* decimalText(uint64_t value, char* end) {
 
 // The same for a signed value, with a leading minus; needs 21 bytes before end.
 inline char* decimalText(int64_t value, char* end) {
-    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const uint64_t magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     char* p = decimalText(magnitude, end);
     if (value < 0)
         *--p = '-';

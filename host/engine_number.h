@@ -24,4 +24,6 @@ inline EngineNumber engineFromInt(int32_t value) {
     return static_cast<EngineNumber>(static_cast<uint32_t>(value) << 10);
 }
 
-inline EngineNumber engineFromBool(bool value) { return value ? kEngineTrue : kEngineFalse; }
+inline EngineNumber engineFromBool(bool value) {
+    return value ? kEngineTrue : kEngineFalse;
+}

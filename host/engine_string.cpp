@@ -3,7 +3,9 @@
 #include <string.h>
 
 namespace {
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 } // namespace
 
 const char* engineStringText(const EngineString* record) {

@@ -7,7 +7,9 @@
 
 namespace {
 
-RequestStatus armed(SteamAPICall_t call) { return call != 0 ? kRequestPending : kRequestFailed; }
+RequestStatus armed(SteamAPICall_t call) {
+    return call != 0 ? kRequestPending : kRequestFailed;
+}
 
 } // namespace
 
@@ -54,7 +56,8 @@ bool Leaderboard::download(ELeaderboardDataRequest kind, int32_t start, int32_t 
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return false;
-    const SteamAPICall_t call = stats->DownloadLeaderboardEntries(leaderboardHandle, kind, start, end);
+    const SteamAPICall_t call =
+        stats->DownloadLeaderboardEntries(leaderboardHandle, kind, start, end);
     scoresStatus = armed(call);
     downloadCallResult.Set(call, this, &Leaderboard::handleScoresDownloaded);
     return true;
@@ -68,7 +71,9 @@ bool Leaderboard::downloadAroundUser(int32_t start, int32_t end) {
     return download(k_ELeaderboardDataRequestGlobalAroundUser, start, end);
 }
 
-bool Leaderboard::downloadFriends() { return download(k_ELeaderboardDataRequestFriends, 0, 0); }
+bool Leaderboard::downloadFriends() {
+    return download(k_ELeaderboardDataRequestFriends, 0, 0);
+}
 
 const char* Leaderboard::slotName(const LeaderboardEntry_t& entry) const {
     ISteamFriends* friends = steamContext().friends;
@@ -134,7 +139,8 @@ void Leaderboard::askForMissingNames() {
     if (friends == nullptr)
         return;
     for (int i = 0; i < kSlots; ++i)
-        if ((missingNames & 1u << i) && !friends->RequestUserInformation(entries[i].steamIDUser, true))
+        if ((missingNames & 1u << i) &&
+            !friends->RequestUserInformation(entries[i].steamIDUser, true))
             missingNames = static_cast<uint16_t>(missingNames & ~(1u << i));
 }
 
@@ -148,9 +154,13 @@ bool Leaderboard::namesReady() {
 
 const CCallbackBase* Leaderboard::binding(int index) const {
     switch (index) {
-    case 0: return findCallResult.base();
-    case 1: return downloadCallResult.base();
-    case 2: return uploadCallResult.base();
-    default: return nullptr;
+    case 0:
+        return findCallResult.base();
+    case 1:
+        return downloadCallResult.base();
+    case 2:
+        return uploadCallResult.base();
+    default:
+        return nullptr;
     }
 }

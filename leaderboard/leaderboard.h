@@ -5,8 +5,8 @@
 // runSteamCallbacks. Construction calls nothing in Steam. A download answer of n entries
 // (n of 1 or more) refills slots 0 to n-1 and clears the rest; an empty or failed answer, or
 // one that arrives while Steam holds no user-stats interface to read entries with (after a
-// shutdown), leaves the table as it was. Readers never call Steam, except the name reader, which asks Steam for
-// the slot's user's name.
+// shutdown), leaves the table as it was. Readers never call Steam, except the name reader, which
+// asks Steam for the slot's user's name.
 //
 // Beside the flags, each kind of request keeps a status that a script can tell apart:
 // 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it

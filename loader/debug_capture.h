@@ -1,5 +1,5 @@
-// Reads the plugin's debug-output lines in the host process (tests, host runner): on Windows by watching
-// for the debug-print exception that OutputDebugStringA raises, on Linux by defining the
+// Reads the plugin's debug-output lines in the host process (tests, host runner): on Windows by
+// watching for the debug-print exception that OutputDebugStringA raises, on Linux by defining the
 // process's OutputDebugStringA, which the plugin calls when the process has one.
 #pragma once
 

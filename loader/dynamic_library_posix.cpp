@@ -30,4 +30,6 @@ std::string programDirectory() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
-std::string pluginFileName() { return "libTavrix.so"; }
+std::string pluginFileName() {
+    return "libTavrix.so";
+}

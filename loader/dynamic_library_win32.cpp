@@ -29,4 +29,6 @@ std::string programDirectory() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
-std::string pluginFileName() { return "Tavrix.dll"; }
+std::string pluginFileName() {
+    return "Tavrix.dll";
+}

@@ -1,6 +1,6 @@
 // Exports that tell a script what happened to its requests, and exact 64-bit IDs as text.
-#include "leaderboard/leaderboard.h"
 #include "host/decimal_text.h"
+#include "leaderboard/leaderboard.h"
 #include "plugin/exports.h"
 #include "plugin/services.h"
 #include "stats/achievements.h"
@@ -8,7 +8,9 @@
 
 namespace {
 
-EngineNumber fromStatus(RequestStatus status) { return engineFromInt(status); }
+EngineNumber fromStatus(RequestStatus status) {
+    return engineFromInt(status);
+}
 
 } // namespace
 
@@ -50,7 +52,8 @@ EngineNumber getPlayerSteamID(EngineString* id) {
         return kEngineFalse;
     ISteamUser* user = steamContext().user;
     char buffer[24];
-    engineStringWrite(id, user != nullptr ? decimalText(user->GetSteamID(), buffer + sizeof(buffer) - 1) : "");
+    engineStringWrite(
+        id, user != nullptr ? decimalText(user->GetSteamID(), buffer + sizeof(buffer) - 1) : "");
     return engineFromBool(user != nullptr);
 }
 

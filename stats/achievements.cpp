@@ -30,8 +30,7 @@ void writeFailure(const char* what, int32_t result) {
 } // namespace
 
 Achivements::Achivements()
-    : appId(0), statsReady(false),
-      statsReceivedCallback(this, &Achivements::handleStatsReceived),
+    : appId(0), statsReady(false), statsReceivedCallback(this, &Achivements::handleStatsReceived),
       statsStoredCallback(this, &Achivements::handleStatsStored),
       achievementStoredCallback(this, &Achivements::handleAchievementStored),
       statsRequestStatus(kRequestPending) {
@@ -87,9 +86,13 @@ void Achivements::handleAchievementStored(UserAchievementStored_t*) {}
 
 const CCallbackBase* Achivements::binding(int index) const {
     switch (index) {
-    case 0: return statsReceivedCallback.base();
-    case 1: return statsStoredCallback.base();
-    case 2: return achievementStoredCallback.base();
-    default: return nullptr;
+    case 0:
+        return statsReceivedCallback.base();
+    case 1:
+        return statsStoredCallback.base();
+    case 2:
+        return achievementStoredCallback.base();
+    default:
+        return nullptr;
     }
 }

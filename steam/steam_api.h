@@ -113,7 +113,8 @@ static_assert(sizeof(LeaderboardScoreUploaded_t) == 32, "ScoreUploaded layout");
 static_assert(offsetof(LeaderboardScoreUploaded_t, score) == 16, "ScoreUploaded layout");
 static_assert(offsetof(LeaderboardScoreUploaded_t, scoreChanged) == 20, "ScoreUploaded layout");
 static_assert(offsetof(LeaderboardScoreUploaded_t, globalRankNew) == 24, "ScoreUploaded layout");
-static_assert(offsetof(LeaderboardScoreUploaded_t, globalRankPrevious) == 28, "ScoreUploaded layout");
+static_assert(offsetof(LeaderboardScoreUploaded_t, globalRankPrevious) == 28,
+              "ScoreUploaded layout");
 
 // ---- interfaces the plugin calls ----
 class ISteamUser {

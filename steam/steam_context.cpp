@@ -24,7 +24,8 @@ void STEAM_CALL fillSteamContext(void* block) {
     const HSteamPipe p = SteamAPI_GetHSteamPipe();
     if (p == 0)
         return;
-    ISteamClient* client = static_cast<ISteamClient*>(SteamInternal_CreateInterface("SteamClient017"));
+    ISteamClient* client =
+        static_cast<ISteamClient*>(SteamInternal_CreateInterface("SteamClient017"));
     if (!take(c->client, client))
         return;
     // Each step runs only when every earlier one gave its interface.

@@ -25,7 +25,9 @@ struct Recorder {
 
 typedef CCallResult<Recorder, LeaderboardFindResult_t> FindResult;
 
-void* raw(const CCallbackBase* object) { return const_cast<CCallbackBase*>(object); }
+void* raw(const CCallbackBase* object) {
+    return const_cast<CCallbackBase*>(object);
+}
 
 } // namespace
 

@@ -9,9 +9,9 @@ TEST(EngineNumber, InputRoundsTowardMinusInfinity) {
         EngineNumber raw;
         int32_t expected;
     } cases[] = {
-        {raw(2.5), 2},      {raw(-0.5), -1},       {raw(9.99), 9},   {raw(10), 10},
-        {raw(-1), -1},      {raw(1234.75), 1234},  {0, 0},           {1, 0},
-        {-1, -1},           {INT_MAX, 2097151},    {INT_MIN, -2097152},
+        {raw(2.5), 2},        {raw(-0.5), -1}, {raw(9.99), 9}, {raw(10), 10}, {raw(-1), -1},
+        {raw(1234.75), 1234}, {0, 0},          {1, 0},         {-1, -1},      {INT_MAX, 2097151},
+        {INT_MIN, -2097152},
     };
     for (const auto& c : cases)
         EXPECT_EQ(engineToInt(c.raw), c.expected) << "raw " << c.raw;
@@ -27,8 +27,8 @@ TEST(EngineNumber, OutputKeepsLow22BitsWithoutOverflow) {
         {-1, -1024},
         {(1 << 21) - 1, ((1 << 21) - 1) * 1024},
         {-(1 << 21), INT_MIN},
-        {1 << 21, INT_MIN},                 // 2^21 arrives as -2^21
-        {(1 << 22) + 5, 5 * 1024},          // only the low 22 bits survive
+        {1 << 21, INT_MIN},        // 2^21 arrives as -2^21
+        {(1 << 22) + 5, 5 * 1024}, // only the low 22 bits survive
         {INT_MAX, -1024},
         {INT_MIN, 0},
     };
@@ -55,13 +55,24 @@ TEST(EngineString, WriteObeysCapacityAndCutsAtCharacterBoundary) {
         uint32_t capacity;
         const char* expected;
     } cases[] = {
-        {"Gordon", 64, "Gordon"}, {"Gordon", 7, "Gordon"}, {"Gordon", 6, "Gordo"},
-        {"Gordon", 2, "G"},       {"Gordon", 1, ""},       {"", 8, ""},
-        {mixed, 12, mixed},       {mixed, 11, "a\xC3\xA4\xE2\x82\xAC\xF0\x9D\x84\x9E"},
-        {mixed, 10, "a\xC3\xA4\xE2\x82\xAC"}, {mixed, 9, "a\xC3\xA4\xE2\x82\xAC"},
-        {mixed, 8, "a\xC3\xA4\xE2\x82\xAC"},  {mixed, 7, "a\xC3\xA4\xE2\x82\xAC"},
-        {mixed, 6, "a\xC3\xA4"},  {mixed, 5, "a\xC3\xA4"}, {mixed, 4, "a\xC3\xA4"},
-        {mixed, 3, "a"},          {mixed, 2, "a"},         {"\xC3\xA4", 2, ""},
+        {"Gordon", 64, "Gordon"},
+        {"Gordon", 7, "Gordon"},
+        {"Gordon", 6, "Gordo"},
+        {"Gordon", 2, "G"},
+        {"Gordon", 1, ""},
+        {"", 8, ""},
+        {mixed, 12, mixed},
+        {mixed, 11, "a\xC3\xA4\xE2\x82\xAC\xF0\x9D\x84\x9E"},
+        {mixed, 10, "a\xC3\xA4\xE2\x82\xAC"},
+        {mixed, 9, "a\xC3\xA4\xE2\x82\xAC"},
+        {mixed, 8, "a\xC3\xA4\xE2\x82\xAC"},
+        {mixed, 7, "a\xC3\xA4\xE2\x82\xAC"},
+        {mixed, 6, "a\xC3\xA4"},
+        {mixed, 5, "a\xC3\xA4"},
+        {mixed, 4, "a\xC3\xA4"},
+        {mixed, 3, "a"},
+        {mixed, 2, "a"},
+        {"\xC3\xA4", 2, ""},
         // Not UTF-8: stray continuation bytes are kept as bytes rather than emptied out.
         {"\x80\x80\x80\x80\x80\x80", 5, "\x80\x80\x80\x80"},
     };

@@ -96,9 +96,9 @@ TEST_F(LifecycleTest, PlayerNameIsCopiedByteForByteUnderTheCapacityRule) {
         uint32_t capacity;
         const char* expected;
     } cases[] = {
-        {name, 64, name}, {name, 8, name}, {name, 7, "J\xC3\xBCrge"}, {name, 4, "J\xC3\xBC"},
-        {name, 3, "J"},
-        {name, 2, "J"},   {name, 1, ""},   {"", 16, ""},
+        {name, 64, name},       {name, 8, name}, {name, 7, "J\xC3\xBCrge"},
+        {name, 4, "J\xC3\xBC"}, {name, 3, "J"},  {name, 2, "J"},
+        {name, 1, ""},          {"", 16, ""},
     };
     start();
     for (const auto& c : cases) {

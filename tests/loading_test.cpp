@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "loader/debug_capture.h"
 #include "loader/plugin_host.h"
 #include "steamsim/steamsim.h"
-#include "loader/debug_capture.h"
 #include "tests/support/engine_values.h"
 
 namespace {
@@ -34,9 +34,7 @@ class LoadedPlugin : public ::testing::Test {
         debug_capture::take();
         ASSERT_NE(&host(), nullptr);
     }
-    void TearDown() override {
-        EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
-    }
+    void TearDown() override { EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation(); }
 };
 
 TEST_F(LoadedPlugin, BindsThroughA6DLLAPI) {

@@ -125,8 +125,8 @@ TEST_F(StatusTest, UploadStatusRankAndChanged) {
     pump();
     EXPECT_EQ(getUploadRank(), num(1));
     EXPECT_EQ(getUploadChanged(), num(1));
-    for (int fault : {STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_IO_FAILURE,
-                      STEAMSIM_FAULT_CALL_ZERO}) {
+    for (int fault :
+         {STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_IO_FAILURE, STEAMSIM_FAULT_CALL_ZERO}) {
         steamsim_set_fault(STEAMSIM_UPLOAD, fault);
         uploadScore(num(500));
         pump();

@@ -45,7 +45,9 @@ std::vector<std::string> askedVersions() {
     return asked;
 }
 
-void* const* pointers(const SteamContext& c) { return reinterpret_cast<void* const*>(&c); }
+void* const* pointers(const SteamContext& c) {
+    return reinterpret_cast<void* const*>(&c);
+}
 
 } // namespace
 

@@ -11,8 +11,12 @@
 #include "host/engine_number.h"
 #include "host/engine_string.h"
 
-inline EngineNumber raw(double value) { return static_cast<EngineNumber>(value * 1024.0); }
-inline EngineNumber num(int32_t value) { return engineFromInt(value); }
+inline EngineNumber raw(double value) {
+    return static_cast<EngineNumber>(value * 1024.0);
+}
+inline EngineNumber num(int32_t value) {
+    return engineFromInt(value);
+}
 
 class TestString {
   public:

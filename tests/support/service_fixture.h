@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "leaderboard/leaderboard.h"
+#include "loader/debug_capture.h"
 #include "plugin/exports.h"
 #include "plugin/services.h"
 #include "stats/achievements.h"
 #include "steamsim/steamsim.h"
-#include "loader/debug_capture.h"
 #include "tests/support/engine_values.h"
 
 class ServiceTest : public ::testing::Test {
