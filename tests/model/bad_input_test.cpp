@@ -1,7 +1,7 @@
-// Bad input at the boundary: missing records, capacities from 0 up, names that fit exactly or
-// by one byte too few, multi-byte characters cut at every position, empty and 10,000-byte names,
-// and reader indexes across the whole raw range. Each call must give its documented result,
-// write nothing outside its buffer, and leave the state where the model says.
+// Bad input at the boundary: missing records, capacities from 0 up, names and Steam IDs that fit
+// exactly or by one byte too few, multi-byte characters cut at every position, empty and
+// 10,000-byte names, and reader indexes across the whole raw range. Each call must give its
+// documented result, write nothing outside its buffer, and leave the state where the model says.
 #include <gtest/gtest.h>
 #include <limits.h>
 
@@ -81,8 +81,11 @@ TEST_F(BadInputTest, MissingRecordsAndBuffersCallNothingAndGiveTheFailureResult)
         EXPECT_EQ(getPlayerName(record), 0) << what;
         EXPECT_EQ(unlockAchievement(record), 0) << what;
         EXPECT_EQ(findLeaderboard(record), 0) << what;
-        for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(getPlayerSteamID(record), 0) << what;
+        for (int i = 0; i < 10; ++i) {
             EXPECT_EQ(getLeaderboardItem_Name(num(i), record), kEngineError) << what << " " << i;
+            EXPECT_EQ(getLeaderboardItem_SteamID(num(i), record), kEngineError) << what << " " << i;
+        }
         EXPECT_EQ(noBuffer.hostFields[0] + noBuffer.hostFields[1] + noBuffer.hostFields[2], 66);
         EXPECT_EQ(noBuffer.chars, nullptr);
         EXPECT_EQ(noBuffer.capacity, 64u);
@@ -220,6 +223,15 @@ TEST_F(BadInputTest, ReaderIndexesAcrossTheRawRange) {
         // Every index outside 0 to 9 is refused alike; inside, the slot is read.
         const bool inside = raw >= 0 && raw < 10240;
         ASSERT_EQ(result == kEngineError, !inside) << raw;
+        model::OutputRecord id(model::OutputRecord::kBuffer, 64);
+        const int32_t idResult = getLeaderboardItem_SteamID(raw, id.get());
+        const model::Outcome idExpected = m.slotSteamId(raw, 64);
+        ASSERT_EQ(idResult, idExpected.result) << raw;
+        ASSERT_EQ(idResult == kEngineError, !inside) << raw;
+        if (idExpected.write == model::kUntouched)
+            ASSERT_TRUE(id.untouched()) << raw;
+        else
+            ASSERT_EQ(id.text(), idExpected.text) << raw;
     }
     agree("after the readers");
 }
@@ -237,12 +249,137 @@ TEST_F(BadInputTest, BeforeAnyStartEveryExportRefusesOrReportsNothing) {
         EXPECT_EQ(downloadScoresAroundUser(raw, raw), 0) << raw;
         EXPECT_EQ(uploadScore(raw), 0) << raw;
     }
+    for (int32_t raw : {INT_MIN, -1, 0, 4608, 10240, INT_MAX}) {
+        TestString id(32, "kept");
+        EXPECT_EQ(getLeaderboardItem_SteamID(raw, id.get()), kEngineError) << raw;
+        EXPECT_EQ(id.text(), "kept");
+        EXPECT_TRUE(id.intact());
+    }
     TestString s(16, "kept");
     EXPECT_EQ(getPlayerName(s.get()), 0); // no friends interface: "" and 0
     EXPECT_EQ(s.text(), "");
     EXPECT_TRUE(s.intact());
+    TestString id(32, "kept");
+    EXPECT_EQ(getPlayerSteamID(id.get()), 0); // no user interface: "" and 0
+    EXPECT_EQ(id.text(), "");
+    EXPECT_TRUE(id.intact());
+    EXPECT_EQ(getLeaderboardStatus(), 0);
+    EXPECT_EQ(getScoresStatus(), 0);
+    EXPECT_EQ(getUploadStatus(), 0);
+    EXPECT_EQ(getStatsStatus(), 0);
+    EXPECT_EQ(getLeaderboardEntryCount(), 0);
+    EXPECT_EQ(getUploadRank(), 0);
+    EXPECT_EQ(getUploadChanged(), 0);
+    EXPECT_EQ(isNamesReady(), 0);
     EXPECT_EQ(steamsim_call_count("DownloadLeaderboardEntries"), 0);
+    EXPECT_EQ(steamsim_call_count("GetSteamID"), 0);
     agree("before any start");
+}
+
+// The player's Steam ID, 17 decimal digits, under every capacity from 0 to two past it: never a
+// byte past the capacity, a NUL within it, and the digits that fit (each is one byte).
+TEST_F(BadInputTest, PlayerSteamIdUnderEveryCapacityAroundItsLength) {
+    fillTable();
+    const std::string whole = "76561198000000001";
+    for (uint32_t capacity = 0; capacity <= whole.size() + 2; ++capacity) {
+        model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+        EXPECT_EQ(getPlayerSteamID(record.get()), kEngineTrue) << capacity;
+        EXPECT_TRUE(record.guardsIntact()) << capacity;
+        const model::Outcome expected = lock.plugin().playerSteamId(capacity);
+        EXPECT_EQ(expected.result, kEngineTrue) << capacity;
+        if (capacity == 0) {
+            EXPECT_TRUE(record.untouched());
+            EXPECT_EQ(expected.write, model::kUntouched);
+            continue;
+        }
+        ASSERT_TRUE(record.terminated()) << capacity;
+        const std::string fitting = whole.substr(0, capacity - 1);
+        EXPECT_EQ(record.text(), fitting) << capacity;
+        EXPECT_EQ(expected.text, fitting) << capacity;
+    }
+    agree("after the player's ID");
+}
+
+// Slot IDs in capacity 0, 1, exact fit and one byte short; "0" for a slot the answer left empty.
+TEST_F(BadInputTest, SlotSteamIdsThatFitExactlyOrByOneByteTooFew) {
+    fillTable();
+    // "Ten", ranks 1 to 10: four users, the player (600), then the user tied with the player.
+    const uint64_t base = 76561198000000100ull;
+    const uint64_t ids[10] = {base,     base + 1, base + 2, base + 3, model::kPlayerId,
+                              base + 4, base + 5, base + 6, base + 7, base + 8};
+    for (int slot = 0; slot < 10; ++slot) {
+        const std::string whole = std::to_string(static_cast<unsigned long long>(ids[slot]));
+        const uint32_t fit = static_cast<uint32_t>(whole.size()) + 1;
+        for (uint32_t capacity : {0u, 1u, fit, fit - 1}) {
+            model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+            EXPECT_EQ(getLeaderboardItem_SteamID(num(slot), record.get()), kEngineTrue) << slot;
+            EXPECT_TRUE(record.guardsIntact()) << slot << " " << capacity;
+            const model::Outcome expected = lock.plugin().slotSteamId(num(slot), capacity);
+            if (capacity == 0) {
+                EXPECT_TRUE(record.untouched()) << slot;
+                EXPECT_EQ(expected.write, model::kUntouched) << slot;
+                continue;
+            }
+            ASSERT_TRUE(record.terminated()) << slot << " " << capacity;
+            EXPECT_EQ(record.text(), whole.substr(0, capacity - 1)) << slot << " " << capacity;
+            EXPECT_EQ(expected.text, record.text()) << slot << " " << capacity;
+        }
+    }
+    // "Three" delivers three entries: the slots past them are empty, Steam ID 0.
+    play(step(model::kFind, boardIndex("Three"), model::kInExactFit));
+    play(step(model::kRunCallbacks));
+    play(step(model::kDownloadGlobal, 1024, 10240));
+    play(step(model::kRunCallbacks));
+    ASSERT_EQ(getLeaderboardEntryCount(), num(3));
+    for (int slot = 3; slot < 10; ++slot)
+        for (uint32_t capacity : {0u, 1u, 2u}) {
+            model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+            EXPECT_EQ(getLeaderboardItem_SteamID(num(slot), record.get()), kEngineTrue) << slot;
+            EXPECT_TRUE(record.guardsIntact()) << slot;
+            if (capacity == 0)
+                EXPECT_TRUE(record.untouched()) << slot;
+            else
+                EXPECT_EQ(record.text(), capacity == 1 ? "" : "0") << slot << " " << capacity;
+        }
+    agree("after the slot IDs");
+}
+
+// The index conversion's edges for the ID reader: -2^21, 2^21 - 1, -1/1024 (slot -1), 10 (one
+// past the table) are refused and leave the record alone; 9.99 reads slot 9.
+TEST_F(BadInputTest, SlotSteamIdAtTheIndexEdges) {
+    fillTable();
+    for (int32_t raw : {INT_MIN, INT_MAX, -1, 10 * 1024}) {
+        for (uint32_t capacity : {0u, 1u, 18u, 64u}) {
+            model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+            EXPECT_EQ(getLeaderboardItem_SteamID(raw, record.get()), kEngineError) << raw;
+            EXPECT_TRUE(record.untouched()) << raw << " " << capacity;
+            EXPECT_EQ(lock.plugin().slotSteamId(raw, capacity).write, model::kUntouched) << raw;
+        }
+        TestString kept(32, "kept");
+        EXPECT_EQ(getLeaderboardItem_SteamID(raw, kept.get()), kEngineError) << raw;
+        EXPECT_EQ(kept.text(), "kept") << raw;
+        EXPECT_TRUE(kept.intact()) << raw;
+    }
+    TestString nine(32, "kept");
+    EXPECT_EQ(getLeaderboardItem_SteamID(10229, nine.get()), kEngineTrue);
+    EXPECT_EQ(nine.text(), "76561198000000108"); // rank 10 of "Ten"
+    EXPECT_TRUE(nine.intact());
+    agree("after the index edges");
+}
+
+// After a stop the player's ID is gone ("" and 0) while the table's IDs are still read.
+TEST_F(BadInputTest, AfterAStopThePlayerIdIsEmptyAndSlotIdsRemain) {
+    fillTable();
+    play(step(model::kShutdownSteam));
+    TestString id(32, "kept");
+    EXPECT_EQ(getPlayerSteamID(id.get()), 0);
+    EXPECT_EQ(id.text(), "");
+    EXPECT_TRUE(id.intact());
+    TestString slot(32, "kept");
+    EXPECT_EQ(getLeaderboardItem_SteamID(num(4), slot.get()), kEngineTrue);
+    EXPECT_EQ(slot.text(), "76561198000000001");
+    EXPECT_TRUE(slot.intact());
+    agree("after the stop");
 }
 
 } // namespace

@@ -67,10 +67,19 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
     case kRunCallbacks:
         return result(runSteamCallbacks());
     case kGetPlayerName:
-    case kReadName: {
+    case kReadName:
+    case kGetPlayerSteamId:
+    case kReadSteamId: {
         OutputRecord record(recordKind(s.b), capacity);
-        const int32_t value = s.kind == kGetPlayerName ? getPlayerName(record.get())
-                                                       : getLeaderboardItem_Name(s.a, record.get());
+        int32_t value = 0;
+        if (s.kind == kGetPlayerName)
+            value = getPlayerName(record.get());
+        else if (s.kind == kReadName)
+            value = getLeaderboardItem_Name(s.a, record.get());
+        else if (s.kind == kGetPlayerSteamId)
+            value = getPlayerSteamID(record.get());
+        else
+            value = getLeaderboardItem_SteamID(s.a, record.get());
         return observe(record, value, problem);
     }
     case kRequestStats:
@@ -104,6 +113,22 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
         return result(isLeaderboardReady());
     case kIsScoresReady:
         return result(isScoresReady());
+    case kGetLeaderboardStatus:
+        return result(getLeaderboardStatus());
+    case kGetScoresStatus:
+        return result(getScoresStatus());
+    case kGetUploadStatus:
+        return result(getUploadStatus());
+    case kGetStatsStatus:
+        return result(getStatsStatus());
+    case kGetEntryCount:
+        return result(getLeaderboardEntryCount());
+    case kGetUploadRank:
+        return result(getUploadRank());
+    case kGetUploadChanged:
+        return result(getUploadChanged());
+    case kIsNamesReady:
+        return result(isNamesReady());
     case kSetFault:
         steamsim_set_fault(s.a, s.b);
         break;

@@ -44,6 +44,16 @@ Outcome untouched(int32_t value) {
     return o;
 }
 
+// A status (-1, 0 or 1) or a count as the exports return it; 0 for all without the services.
+int32_t reading(bool services, int32_t value) {
+    return services ? intToNumber(value) : 0;
+}
+
+// A 64-bit Steam ID as decimal ASCII digits.
+std::string decimal(uint64_t id) {
+    return std::to_string(static_cast<unsigned long long>(id));
+}
+
 std::string formatLine(const char* format, int32_t value) {
     char text[128];
     snprintf(text, sizeof(text), format, static_cast<int>(value));
@@ -112,6 +122,54 @@ Outcome PluginModel::playerName(uint32_t capacity) const {
     return written(kTrue, steam_.personaName(), capacity);
 }
 
+int32_t PluginModel::leaderboardStatus() const {
+    return reading(services_, findStatus_);
+}
+int32_t PluginModel::scoresStatus() const {
+    return reading(services_, downloadStatus_);
+}
+int32_t PluginModel::uploadStatus() const {
+    return reading(services_, uploadStatus_);
+}
+int32_t PluginModel::statsStatus() const {
+    return reading(services_, statsStatus_);
+}
+int32_t PluginModel::deliveredEntries() const {
+    return reading(services_, entryCount_);
+}
+int32_t PluginModel::uploadRank() const {
+    return reading(services_, uploadRank_);
+}
+int32_t PluginModel::uploadChanged() const {
+    return truth(services_ && uploadChanged_);
+}
+
+// The slots the newest taken-in answer delivered are 0 to entryCount_ - 1 (an empty answer
+// delivers none); each one with a user needs that user's name known to Steam.
+int32_t PluginModel::namesReady() const {
+    if (!services_ || downloadStatus_ != 1)
+        return 0;
+    for (int i = 0; i < entryCount_; ++i)
+        if (slots_[i].steamId != 0 && !steam_.nameKnown(slots_[i].steamId))
+            return 0;
+    return kTrue;
+}
+
+// Without the user interface (Steam not started or stopped) there is no ID: "" and 0.
+Outcome PluginModel::playerSteamId(uint32_t capacity) const {
+    if (!steam_.started())
+        return written(0, "", capacity);
+    return written(kTrue, decimal(steam_.playerSteamId()), capacity);
+}
+
+// A slot is read from the table alone: no Steam interface is needed; "0" for an empty slot.
+Outcome PluginModel::slotSteamId(int32_t rawIndex, uint32_t capacity) const {
+    const Slot* s = slotAt(rawIndex);
+    if (s == nullptr)
+        return untouched(kError);
+    return written(kTrue, decimal(s->steamId), capacity);
+}
+
 std::string PluginModel::textFor(const Step& step) const {
     if (step.kind == kGetPlayerName)
         return steam_.started() ? steam_.personaName() : "";
@@ -119,33 +177,59 @@ std::string PluginModel::textFor(const Step& step) const {
         const Slot* s = slotAt(step.a);
         return s != nullptr && steam_.started() ? slotName(*s) : "";
     }
+    if (step.kind == kGetPlayerSteamId)
+        return steam_.started() ? decimal(steam_.playerSteamId()) : "";
+    if (step.kind == kReadSteamId) {
+        const Slot* s = slotAt(step.a);
+        return s != nullptr ? decimal(s->steamId) : "";
+    }
     return "";
 }
 
 // ---- requests ----
 
+// Sent only with the user-stats and user interfaces (Steam started) and logged on; a request
+// Steam takes but never answers stays under way.
 void PluginModel::requestStats() {
     statsReady_ = false;
-    if (steam_.started() && steam_.loggedOn())
-        steam_.requestCurrentStats();
+    statsStatus_ = -1;
+    if (!steam_.started() || !steam_.loggedOn())
+        return;
+    steam_.requestCurrentStats();
+    statsStatus_ = 0;
 }
 
 void PluginModel::findLeaderboard(const std::string& name) {
     leaderboardReady_ = false;
     scoresReady_ = false;
     board_ = 0;
-    if (steam_.started())
-        pendingFind_ = steam_.findLeaderboard(name); // drops any pending find; 0 arms nothing
+    findStatus_ = -1;
+    if (!steam_.started())
+        return;                                  // an earlier find may still be answered
+    pendingFind_ = steam_.findLeaderboard(name); // drops any pending find; 0 arms nothing
+    findStatus_ = pendingFind_ != 0 ? 0 : -1;
 }
 
 int32_t PluginModel::download(int request, int32_t start, int32_t end) {
     if (!services_)
         return 0;
     scoresReady_ = false;
+    downloadStatus_ = -1;
     if (board_ == 0 || !steam_.started())
         return 0;
     pendingDownload_ = steam_.downloadEntries(board_, request, start, end);
+    downloadStatus_ = pendingDownload_ != 0 ? 0 : -1;
     return kTrue; // sent, even when Steam gave no call
+}
+
+void PluginModel::upload(int32_t score) {
+    if (!services_)
+        return;
+    uploadStatus_ = -1;
+    if (board_ == 0 || !steam_.started())
+        return;
+    pendingUpload_ = steam_.uploadScore(board_, score);
+    uploadStatus_ = pendingUpload_ != 0 ? 0 : -1;
 }
 
 // ---- answers ----
@@ -162,25 +246,36 @@ void PluginModel::deliver(const Answer& a) {
         if (a.board == 0 || a.ioFailure) {
             line("Leaderboard could not be found\n");
             leaderboardReady_ = false;
+            findStatus_ = -1;
         } else {
             board_ = a.board;
             leaderboardReady_ = true;
+            findStatus_ = 1;
         }
         return;
     case kUploadAnswer:
         if (a.call != pendingUpload_)
             return;
         pendingUpload_ = 0;
-        if (!a.success || a.ioFailure)
+        if (!a.success || a.ioFailure) {
             line("Score could not be uploaded to Steam\n");
+            uploadStatus_ = -1; // rank and changed flag stay those of the last success
+            return;
+        }
+        uploadStatus_ = 1;
+        uploadRank_ = a.globalRank;
+        uploadChanged_ = a.scoreChanged;
         return;
     case kDownloadAnswer: {
         if (a.call != pendingDownload_)
             return;
         pendingDownload_ = 0;
-        // Without the user-stats interface (Steam stopped) the entries cannot be read.
+        // Without the user-stats interface (Steam stopped) the entries cannot be read: the
+        // answer fails and the table, count and flag stay.
+        downloadStatus_ = -1;
         if (a.ioFailure || !steam_.started())
             return;
+        downloadStatus_ = 1; // also for an empty answer
         const int32_t n = static_cast<int32_t>(a.rows.size());
         entryCount_ = n < kSlots ? n : kSlots;
         if (n <= 0)
@@ -194,10 +289,13 @@ void PluginModel::deliver(const Answer& a) {
     case kStatsAnswer:
         if (a.gameId != ownGame)
             return;
-        if (a.result == 1)
+        if (a.result == 1) {
             statsReady_ = true;
-        else
+            statsStatus_ = 1;
+        } else {
             line(formatLine("RequestStats - failed, %d\n", a.result));
+            statsStatus_ = -1;
+        }
         return;
     case kStoredAnswer:
         if (a.gameId == ownGame && a.result != 1)
@@ -258,8 +356,7 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         return find(inputMissing ? nullptr : &name);
     }
     case kUpload:
-        if (services_ && board_ != 0 && steam_.started())
-            pendingUpload_ = steam_.uploadScore(board_, numberToInt(s.a));
+        upload(numberToInt(s.a));
         return result(0);
     case kDownloadGlobal:
         return result(download(0, numberToInt(s.a), numberToInt(s.b)));
@@ -279,6 +376,26 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         return result(isLeaderboardReady());
     case kIsScoresReady:
         return result(isScoresReady());
+    case kGetLeaderboardStatus:
+        return result(leaderboardStatus());
+    case kGetScoresStatus:
+        return result(scoresStatus());
+    case kGetUploadStatus:
+        return result(uploadStatus());
+    case kGetStatsStatus:
+        return result(statsStatus());
+    case kGetEntryCount:
+        return result(deliveredEntries());
+    case kGetUploadRank:
+        return result(uploadRank());
+    case kGetUploadChanged:
+        return result(uploadChanged());
+    case kGetPlayerSteamId:
+        return outputMissing ? untouched(0) : playerSteamId(capacity);
+    case kReadSteamId:
+        return outputMissing ? untouched(kError) : slotSteamId(s.a, capacity);
+    case kIsNamesReady:
+        return result(namesReady());
     case kSetFault:
         steam_.setFault(s.a, s.b);
         break;

@@ -1,6 +1,8 @@
 // The model of what the plugin's exports report, written from the plugin's documented rules:
 // the two services, the stats flag, the board handle and flags, the ten slots and the entry
-// count, and the one pending call of each call result. It talks to a SteamModel as the plugin
+// count, the one pending call of each call result, the status of the newest request of each
+// kind (0 none or under way, 1 succeeded, -1 failed or not sent) and the newest successful
+// upload's rank and changed flag. It talks to a SteamModel as the plugin
 // talks to Steam, and says for every step what the export returns, what it writes into an
 // output record, and which debug lines appear.
 #pragma once
@@ -64,6 +66,18 @@ class PluginModel {
     // The name reader and getPlayerName into a buffer of `capacity` bytes.
     Outcome name(int32_t rawIndex, uint32_t capacity) const;
     Outcome playerName(uint32_t capacity) const;
+    // The status and count readers, as raw EngineNumbers.
+    int32_t leaderboardStatus() const;
+    int32_t scoresStatus() const;
+    int32_t uploadStatus() const;
+    int32_t statsStatus() const;
+    int32_t deliveredEntries() const;
+    int32_t uploadRank() const;
+    int32_t uploadChanged() const;
+    int32_t namesReady() const;
+    // getPlayerSteamID and getLeaderboardItem_SteamID into a buffer of `capacity` bytes.
+    Outcome playerSteamId(uint32_t capacity) const;
+    Outcome slotSteamId(int32_t rawIndex, uint32_t capacity) const;
 
     bool hasServices() const { return services_; }
     int32_t entryCount() const { return entryCount_; }
@@ -74,6 +88,7 @@ class PluginModel {
     void requestStats();
     void findLeaderboard(const std::string& name);
     int32_t download(int request, int32_t start, int32_t end);
+    void upload(int32_t score);
     void deliver(const Answer& answer);
     void line(const std::string& text) { debug_.push_back(text); }
 
@@ -91,6 +106,13 @@ class PluginModel {
     uint64_t pendingFind_ = 0;
     uint64_t pendingDownload_ = 0;
     uint64_t pendingUpload_ = 0;
+    // statuses: 0 none or under way, 1 succeeded, -1 failed or not sent
+    int32_t findStatus_ = 0;
+    int32_t downloadStatus_ = 0;
+    int32_t uploadStatus_ = 0;
+    int32_t statsStatus_ = 0;
+    int32_t uploadRank_ = 0;
+    bool uploadChanged_ = false;
     std::vector<std::string> debug_;
 };
 

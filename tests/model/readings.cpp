@@ -19,13 +19,23 @@ Readings modelReadings(const PluginModel& m) {
     r.statsReceived = m.statsReceived();
     r.leaderboardReady = m.isLeaderboardReady();
     r.scoresReady = m.isScoresReady();
+    r.namesReady = m.namesReady();
+    r.leaderboardStatus = m.leaderboardStatus();
+    r.scoresStatus = m.scoresStatus();
+    r.uploadStatus = m.uploadStatus();
+    r.statsStatus = m.statsStatus();
+    r.entryCount = m.deliveredEntries();
+    r.uploadRank = m.uploadRank();
+    r.uploadChanged = m.uploadChanged();
     for (int i = 0; i < kReadIndexCount; ++i) {
         r.accountId[i] = m.accountId(kReadIndexes[i]);
         r.score[i] = m.score(kReadIndexes[i]);
         r.rank[i] = m.rank(kReadIndexes[i]);
         r.name[i] = m.name(kReadIndexes[i], kReadCapacity);
+        r.steamId[i] = m.slotSteamId(kReadIndexes[i], kReadCapacity);
     }
     r.player = m.playerName(kReadCapacity);
+    r.playerSteamId = m.playerSteamId(kReadCapacity);
     return r;
 }
 
@@ -34,16 +44,31 @@ Readings pluginReadings(std::string* problem) {
     r.statsReceived = statsReceived();
     r.leaderboardReady = isLeaderboardReady();
     r.scoresReady = isScoresReady();
+    r.namesReady = isNamesReady();
+    r.leaderboardStatus = getLeaderboardStatus();
+    r.scoresStatus = getScoresStatus();
+    r.uploadStatus = getUploadStatus();
+    r.statsStatus = getStatsStatus();
+    r.entryCount = getLeaderboardEntryCount();
+    r.uploadRank = getUploadRank();
+    r.uploadChanged = getUploadChanged();
+    // One record, reset to stale bytes before each call: as checked as a fresh one, and no
+    // allocation per reading.
+    OutputRecord record(OutputRecord::kBuffer, kReadCapacity);
     for (int i = 0; i < kReadIndexCount; ++i) {
         const int32_t index = kReadIndexes[i];
         r.accountId[i] = getLeaderboardItem_AccountID(index);
         r.score[i] = getLeaderboardItem_Score(index);
         r.rank[i] = getLeaderboardItem_Rank(index);
-        OutputRecord name(OutputRecord::kBuffer, kReadCapacity);
-        r.name[i] = observe(name, getLeaderboardItem_Name(index, name.get()), problem);
+        record.reset();
+        r.name[i] = observe(record, getLeaderboardItem_Name(index, record.get()), problem);
+        record.reset();
+        r.steamId[i] = observe(record, getLeaderboardItem_SteamID(index, record.get()), problem);
     }
-    OutputRecord player(OutputRecord::kBuffer, kReadCapacity);
-    r.player = observe(player, getPlayerName(player.get()), problem);
+    record.reset();
+    r.player = observe(record, getPlayerName(record.get()), problem);
+    record.reset();
+    r.playerSteamId = observe(record, getPlayerSteamID(record.get()), problem);
     return r;
 }
 
@@ -84,6 +109,14 @@ std::string compareReadings(const Readings& e, const Readings& a) {
     number(out, "statsReceived", 0, e.statsReceived, a.statsReceived);
     number(out, "isLeaderboardReady", 0, e.leaderboardReady, a.leaderboardReady);
     number(out, "isScoresReady", 0, e.scoresReady, a.scoresReady);
+    number(out, "isNamesReady", 0, e.namesReady, a.namesReady);
+    number(out, "getLeaderboardStatus", 0, e.leaderboardStatus, a.leaderboardStatus);
+    number(out, "getScoresStatus", 0, e.scoresStatus, a.scoresStatus);
+    number(out, "getUploadStatus", 0, e.uploadStatus, a.uploadStatus);
+    number(out, "getStatsStatus", 0, e.statsStatus, a.statsStatus);
+    number(out, "getLeaderboardEntryCount", 0, e.entryCount, a.entryCount);
+    number(out, "getUploadRank", 0, e.uploadRank, a.uploadRank);
+    number(out, "getUploadChanged", 0, e.uploadChanged, a.uploadChanged);
     for (int i = 0; i < kReadIndexCount; ++i) {
         const int32_t index = kReadIndexes[i];
         number(out, "getLeaderboardItem_AccountID", index, e.accountId[i], a.accountId[i]);
@@ -92,10 +125,16 @@ std::string compareReadings(const Readings& e, const Readings& a) {
         const std::string name = compareOutcomes(e.name[i], a.name[i]);
         if (!name.empty())
             out += "  getLeaderboardItem_Name(raw " + std::to_string(index) + "): " + name + "\n";
+        const std::string id = compareOutcomes(e.steamId[i], a.steamId[i]);
+        if (!id.empty())
+            out += "  getLeaderboardItem_SteamID(raw " + std::to_string(index) + "): " + id + "\n";
     }
     const std::string player = compareOutcomes(e.player, a.player);
     if (!player.empty())
         out += "  getPlayerName: " + player + "\n";
+    const std::string playerId = compareOutcomes(e.playerSteamId, a.playerSteamId);
+    if (!playerId.empty())
+        out += "  getPlayerSteamID: " + playerId + "\n";
     return out;
 }
 

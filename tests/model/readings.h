@@ -1,6 +1,7 @@
-// Everything the reading exports report at one moment: the three flags, the four slot readers
-// at every slot and at indexes around and far outside 0 to 9, and the player's name. Taken
-// from the model and from the plugin after every step and compared whole.
+// Everything the reading exports report at one moment: the four flags, the four statuses, the
+// entry count, the upload's rank and changed flag, the five slot readers at every slot and at
+// indexes around and far outside 0 to 9, and the player's name and Steam ID. Taken from the
+// model and from the plugin after every step and compared whole.
 #pragma once
 
 #include <stdint.h>
@@ -22,11 +23,21 @@ struct Readings {
     int32_t statsReceived;
     int32_t leaderboardReady;
     int32_t scoresReady;
+    int32_t namesReady;
+    int32_t leaderboardStatus;
+    int32_t scoresStatus;
+    int32_t uploadStatus;
+    int32_t statsStatus;
+    int32_t entryCount;
+    int32_t uploadRank;
+    int32_t uploadChanged;
     int32_t accountId[kReadIndexCount];
     int32_t score[kReadIndexCount];
     int32_t rank[kReadIndexCount];
     Outcome name[kReadIndexCount];
+    Outcome steamId[kReadIndexCount];
     Outcome player;
+    Outcome playerSteamId;
 };
 
 Readings modelReadings(const PluginModel& plugin);

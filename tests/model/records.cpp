@@ -15,6 +15,20 @@ void setHostFields(EngineString& r) {
 bool hostFieldsIntact(const EngineString& r) {
     return r.hostFields[0] == 11 && r.hostFields[1] == 22 && r.hostFields[2] == 33;
 }
+// Whether all n bytes at p are c. Compared a block at a time with memcmp: the records are
+// checked after every step, and a byte loop is slow in unoptimised sanitizer builds.
+bool allBytes(const char* p, size_t n, char c) {
+    char block[64];
+    memset(block, c, sizeof(block));
+    while (n > 0) {
+        const size_t k = n < sizeof(block) ? n : sizeof(block);
+        if (memcmp(p, block, k) != 0)
+            return false;
+        p += k;
+        n -= k;
+    }
+    return true;
+}
 } // namespace
 
 InputRecord::InputRecord(const std::string& text, int shape) : shape_(shape), record_() {
@@ -43,17 +57,22 @@ bool InputRecord::intact() const {
 
 OutputRecord::OutputRecord(Kind kind, uint32_t capacity)
     : kind_(kind), capacity_(capacity), record_() {
+    if (kind == kBuffer)
+        storage_.resize(capacity + 2 * kGuard);
+    reset();
+}
+
+void OutputRecord::reset() {
     setHostFields(record_);
-    if (kind != kBuffer) {
+    record_.capacity = capacity_;
+    if (kind_ != kBuffer) {
         record_.chars = nullptr;
-        record_.capacity = capacity;
         return;
     }
     // No NUL anywhere: even a write of "" into capacity 1 changes the buffer.
-    storage_.assign(capacity + 2 * kGuard, '#');
-    memset(&storage_[kGuard], kStale, capacity);
-    record_.chars = &storage_[kGuard];
-    record_.capacity = capacity;
+    memset(storage_.data(), '#', storage_.size());
+    memset(storage_.data() + kGuard, kStale, capacity_);
+    record_.chars = storage_.data() + kGuard;
 }
 
 bool OutputRecord::guardsIntact() const {
@@ -61,23 +80,16 @@ bool OutputRecord::guardsIntact() const {
         return false;
     if (kind_ != kBuffer)
         return record_.chars == nullptr;
-    if (record_.chars != &storage_[kGuard])
+    const char* begin = storage_.data();
+    if (record_.chars != begin + kGuard)
         return false;
-    for (int i = 0; i < kGuard; ++i)
-        if (storage_[i] != '#' || storage_[storage_.size() - 1 - i] != '#')
-            return false;
-    return true;
+    return allBytes(begin, kGuard, '#') && allBytes(begin + kGuard + capacity_, kGuard, '#');
 }
 
 bool OutputRecord::untouched() const {
     if (!guardsIntact())
         return false;
-    if (kind_ != kBuffer)
-        return true;
-    for (uint32_t i = 0; i < capacity_; ++i)
-        if (storage_[kGuard + i] != kStale)
-            return false;
-    return true;
+    return kind_ != kBuffer || allBytes(storage_.data() + kGuard, capacity_, kStale);
 }
 
 bool OutputRecord::terminated() const {

@@ -34,6 +34,8 @@ class OutputRecord {
     enum Kind { kNone, kNoBuffer, kBuffer };
     OutputRecord(Kind kind, uint32_t capacity);
     EngineString* get() { return kind_ == kNone ? nullptr : &record_; }
+    // Back to the state the constructor left, so that one record serves many calls.
+    void reset();
     bool guardsIntact() const; // guards, host fields, pointer and capacity as they were
     bool untouched() const;    // also every buffer byte as it was
     bool terminated() const;   // a NUL within the capacity

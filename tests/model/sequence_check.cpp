@@ -14,7 +14,8 @@ namespace model {
 namespace {
 
 bool writesOutput(const Step& s) {
-    return s.kind == kGetPlayerName || s.kind == kReadName;
+    return s.kind == kGetPlayerName || s.kind == kReadName || s.kind == kGetPlayerSteamId ||
+           s.kind == kReadSteamId;
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -169,9 +169,15 @@ void SteamModel::complete(Queued& q) {
             return;
         const int previous = rankOf(board, kPlayerId);
         const int32_t score = q.args[1];
-        if (previous == 0 || score > board.ranked[static_cast<size_t>(previous - 1)].score)
+        // The world's boards stay far below the stand-in's entry limit, so a new entry always
+        // finds room and the upload succeeds.
+        const bool better =
+            previous == 0 || score > board.ranked[static_cast<size_t>(previous - 1)].score;
+        if (better)
             place(board, kPlayerId, score);
         a.success = true;
+        a.scoreChanged = better;
+        a.globalRank = rankOf(board, kPlayerId);
         return;
     }
     const int request = q.args[0];
@@ -208,6 +214,17 @@ std::vector<Answer> SteamModel::runFrame() {
     }
     queue_.swap(later);
     return due;
+}
+
+uint64_t SteamModel::playerSteamId() const {
+    return kPlayerId;
+}
+
+bool SteamModel::nameKnown(uint64_t steamId) const {
+    if (steamId == kPlayerId)
+        return true;
+    const WorldUser* u = user(steamId);
+    return u != nullptr && u->nameDelayFrames == 0;
 }
 
 std::string SteamModel::nickname(uint64_t steamId) const {

@@ -6,8 +6,10 @@
 // deliver due answers in request order, whether Steam is started or not. Find and stats answers
 // are made at request time; an upload changes the board, and a download takes its entries,
 // when its answer comes due, also when nobody waits for it any more. Uploads keep the best
-// score. call-zero: no call and no effect; no-answer: a call, no effect, no answer; io-failure:
-// the full answer with the failure flag; not-found: no board found, upload success 0. For the
+// score, and the upload answer tells whether the best score changed and the player's rank
+// afterwards. call-zero: no call and no effect; no-answer: a call, no effect, no answer;
+// io-failure: the full answer with the failure flag; not-found: no board found, upload
+// success 0. For the
 // stats request io-failure and no-answer queue nothing. StoreStats, when it accepts, queues a
 // stored answer and an achievement-stored answer for the next frame.
 #pragma once
@@ -35,6 +37,8 @@ struct Answer {
     int board;                  // find: the board found (index + 1), 0 when none
     std::vector<BoardRow> rows; // download
     bool success;               // upload
+    bool scoreChanged;          // upload, with success: the player's best score changed
+    int32_t globalRank;         // upload, with success: the player's rank afterwards
     uint64_t gameId;            // callbacks
     int32_t result;             // callbacks
 };
@@ -84,6 +88,12 @@ class SteamModel {
     uint64_t uploadScore(int board, int32_t score);
     uint64_t downloadEntries(int board, int request, int32_t start, int32_t end);
     std::string personaName() const { return playerName_; }
+    uint64_t playerSteamId() const;
+    // Whether Steam knows the user's name now, so that asking for it sends nothing: true for
+    // the player and for a configured user without a name delay. An unconfigured user's name
+    // never arrives. A late-name user counts as unknown for good, which is right only because
+    // the world has none (world_data.h).
+    bool nameKnown(uint64_t steamId) const;
     // The nickname set for the user, "" when none.
     std::string nickname(uint64_t steamId) const;
     std::string friendPersonaName(uint64_t steamId) const;

@@ -9,12 +9,16 @@ namespace model {
 
 namespace {
 
-// How often each kind comes up, per 101 opcodes: answers need pumping, so runSteamCallbacks
-// is the most frequent; downloads and finds drive the table.
-const uint8_t kWeights[kStepKindCount] = {
-    5, 2, 16, 3, 4, 1, 4, 8, 5, 5, 7, 4, 2, 2, 2, 4, 1, 1, // exports
+// How often each kind comes up, per 115 opcodes: answers need pumping, so runSteamCallbacks
+// is the most frequent; downloads and finds drive the table. The status and count readers are
+// also read after every step, so as steps they come up rarely; the two ID writers come up as
+// often as the name writers, for their record shapes.
+const uint8_t kWeights[] = {
+    5, 2, 16, 3, 4, 1, 4, 8, 5, 5, 7, 4, 2, 2, 2, 4, 1, 1, // the first 18 exports
+    1, 1, 1,  1, 1, 1, 1, 3, 3, 1,                         // statuses, counts, IDs, names
     6, 5, 2,  2, 2, 2, 3, 2, 1,                            // stand-in events
 };
+static_assert(sizeof(kWeights) == kStepKindCount, "one weight per step kind");
 
 int weightTotal() {
     int total = 0;
@@ -136,6 +140,7 @@ Step decodeStep(ByteSource& in) {
     s.kind = static_cast<StepKind>(kind);
     switch (s.kind) {
     case kGetPlayerName:
+    case kGetPlayerSteamId:
         s.b = pick(in, kOutputShapeCount);
         break;
     case kUnlock:
@@ -158,6 +163,7 @@ Step decodeStep(ByteSource& in) {
         s.b = pickNumber(in);
         break;
     case kReadName:
+    case kReadSteamId:
         s.a = pickNumber(in);
         s.b = pick(in, kOutputShapeCount);
         break;
@@ -225,6 +231,7 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
         out.push_back(static_cast<uint8_t>(op));
         switch (s.kind) {
         case kGetPlayerName:
+        case kGetPlayerSteamId:
             out.push_back(static_cast<uint8_t>(s.b));
             break;
         case kUnlock:
@@ -244,6 +251,7 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
             encodeNumber(out, s.b);
             break;
         case kReadName:
+        case kReadSteamId:
             encodeNumber(out, s.a);
             out.push_back(static_cast<uint8_t>(s.b));
             break;
@@ -324,6 +332,26 @@ std::string describe(const Step& s) {
         return "isLeaderboardReady()";
     case kIsScoresReady:
         return "isScoresReady()";
+    case kGetLeaderboardStatus:
+        return "getLeaderboardStatus()";
+    case kGetScoresStatus:
+        return "getScoresStatus()";
+    case kGetUploadStatus:
+        return "getUploadStatus()";
+    case kGetStatsStatus:
+        return "getStatsStatus()";
+    case kGetEntryCount:
+        return "getLeaderboardEntryCount()";
+    case kGetUploadRank:
+        return "getUploadRank()";
+    case kGetUploadChanged:
+        return "getUploadChanged()";
+    case kGetPlayerSteamId:
+        return std::string("getPlayerSteamID(") + describeOutputShape(s.b) + ")";
+    case kReadSteamId:
+        return "getLeaderboardItem_SteamID(" + a + ", " + describeOutputShape(s.b) + ")";
+    case kIsNamesReady:
+        return "isNamesReady()";
     case kSetFault:
         snprintf(line, sizeof(line), "stand-in: %s fault = %s", kindName(s.a), faultName(s.b));
         return line;

@@ -1,4 +1,4 @@
-// One step of a sequence: a call of one of the 18 script exports, or an event in the stand-in
+// One step of a sequence: a call of one of the 28 script exports, or an event in the stand-in
 // (a fault, a delay, availability, log-on, a raw payload, a new player name or app ID).
 //
 // Steps are decoded from bytes, so the random test (seeded bytes) and the fuzzer (its input)
@@ -35,6 +35,16 @@ enum StepKind : uint8_t {
     kReadName,      // a: raw index, b: OutputShape
     kIsLeaderboardReady,
     kIsScoresReady,
+    kGetLeaderboardStatus,
+    kGetScoresStatus,
+    kGetUploadStatus,
+    kGetStatsStatus,
+    kGetEntryCount,
+    kGetUploadRank,
+    kGetUploadChanged,
+    kGetPlayerSteamId, // b: OutputShape
+    kReadSteamId,      // a: raw index, b: OutputShape
+    kIsNamesReady,
     // stand-in events
     kSetFault,       // a: SteamsimRequest, b: SteamsimFault
     kSetDelay,       // a: SteamsimRequest, b: frames

@@ -2,7 +2,9 @@
 // and empty names, a Steam ID nobody configured, Steam IDs whose account ID wraps), and boards
 // whose full downloads deliver 0, 3, 10 and 25 entries. Every configured name is known from the
 // start: when a late name arrives depends on when the plugin asks for it, which is not part of
-// what the model checks. One table feeds both the stand-in
+// what the model checks. So isNamesReady turns on which users a download delivered alone: the
+// player and the configured users are known, the two strangers on "Many" never are. One table
+// feeds both the stand-in
 // (configureStandIn) and the model's picture of Steam, so the two start equal.
 #pragma once
 
