@@ -10,7 +10,9 @@
 //
 // Beside the flags, each kind of request keeps a status that a script can tell apart:
 // 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it
-// failed (not found, I/O failure, call handle 0, or no board or Steam interface to ask).
+// failed (not found, I/O failure, call handle 0, or no board or Steam interface to ask). A
+// request that could not be sent leaves an earlier one of its kind in flight, as the flags do;
+// that earlier request's answer, when it comes, sets the status like any answer.
 #pragma once
 
 #include "steam/request_status.h"
