@@ -1,0 +1,170 @@
+// The shared state of tavrix-bench and the setting up of its world: the stand-in started with a
+// board of twelve users, the floors' interfaces fetched once, the built plugin loaded by path and
+// bound through A6_DLLAPI with every export it is timed through resolved, and the floor library of
+// empty functions loaded the same way. prepare fails, saying why, rather than leave any of it
+// missing, so no benchmark runs against a half-made world.
+#include "bench/bench_world.h"
+
+#include <string.h>
+
+#include <string>
+
+#include "loader/dynamic_library.h"
+#include "loader/plugin_host.h"
+#include "steam/steam_context.h"
+#include "steamsim/steamsim.h"
+
+namespace plugin_bench {
+
+PluginExports g_plugin;
+bool g_pluginStarted = false;
+
+// The empty functions of the floor library.
+Fn0 volatile g_floorRead0;
+FnN volatile g_floorRead1;
+
+// Host string records, as a script hands them over.
+char g_boardText[64] = "Weekly";
+char g_achievementText[64] = "ACH_WIN_ONE_GAME";
+char g_nameText[64];
+EngineString g_boardRecord = {{0, 0, 0}, g_boardText, sizeof(g_boardText)};
+EngineString g_achievementRecord = {{0, 0, 0}, g_achievementText, sizeof(g_achievementText)};
+EngineString g_nameRecord = {{0, 0, 0}, g_nameText, sizeof(g_nameText)};
+
+SteamDirect g_steam;
+
+void queueAchievementAnswerIfNeeded() {
+    if (g_steam.storeAnswersAchievement)
+        return;
+    UserAchievementStored_t payload = {};
+    payload.gameID = g_steam.appId;
+    memcpy(payload.achievementName, kAchievement, strlen(kAchievement) + 1);
+    steamsim_queue_callback(UserAchievementStored_t::k_iCallback, &payload, sizeof(payload));
+}
+
+bool nothingPending(benchmark::State& state) {
+    if (steamsim_pending_answers() == 0)
+        return true;
+    state.SkipWithError("answers were pending before the benchmark began");
+    return false;
+}
+
+bool check(benchmark::State& state, bool ok, const char* what) {
+    if (!ok)
+        state.SkipWithError(what);
+    return ok;
+}
+
+bool startPlugin(benchmark::State& state) {
+    if (g_pluginStarted)
+        return true;
+    if (!check(state, g_plugin.initSteam() == kEngineTrue, "initSteam failed"))
+        return false;
+    g_pluginStarted = true;
+    g_plugin.runSteamCallbacks();
+    if (!check(state, g_plugin.statsReceived() == kEngineTrue, "stats never arrived"))
+        return false;
+    g_plugin.findLeaderboard(&g_boardRecord);
+    g_plugin.runSteamCallbacks();
+    if (!check(state, g_plugin.isLeaderboardReady() == kEngineTrue, "board not found"))
+        return false;
+    g_plugin.downloadScoresGlobal(engineFromInt(1), engineFromInt(kEntries));
+    g_plugin.runSteamCallbacks();
+    return check(state, g_plugin.isScoresReady() == kEngineTrue, "no scores arrived");
+}
+
+namespace {
+
+template <typename T> bool resolve(const PluginHost& host, const char* name, T volatile& out) {
+    out = reinterpret_cast<T>(host.symbol(name));
+    return out != nullptr;
+}
+
+} // namespace
+
+bool prepare(std::string& error) {
+    steamsim_reset();
+    steamsim_add_board(kBoard);
+    for (int i = 0; i < kUsers; ++i) {
+        const std::string name = "Racer " + std::to_string(i);
+        steamsim_add_user(kUserBase + i, name.c_str(), nullptr, 0, 0);
+        steamsim_add_entry(kBoard, kUserBase + i, 1000 - 10 * i);
+    }
+    if (!SteamAPI_Init()) {
+        error = "SteamAPI_Init failed";
+        return false;
+    }
+    ISteamClient* client =
+        static_cast<ISteamClient*>(SteamInternal_CreateInterface("SteamClient017"));
+    if (client == nullptr) {
+        error = "no Steam client";
+        return false;
+    }
+    const HSteamUser user = SteamAPI_GetHSteamUser();
+    const HSteamPipe pipe = SteamAPI_GetHSteamPipe();
+    g_steam.stats = client->GetISteamUserStats(user, pipe, "STEAMUSERSTATS_INTERFACE_VERSION011");
+    g_steam.friends = client->GetISteamFriends(user, pipe, "SteamFriends015");
+    ISteamUtils* utils = client->GetISteamUtils(pipe, "SteamUtils009");
+    if (g_steam.stats == nullptr || g_steam.friends == nullptr || utils == nullptr) {
+        error = "the Steam client withheld an interface";
+        return false;
+    }
+    g_steam.appId = utils->GetAppID();
+    g_steam.board = 0;
+    {
+        FloorCalls calls;
+        calls.find();
+        SteamAPI_RunCallbacks();
+        g_steam.board = calls.handle;
+    }
+    if (g_steam.board == 0) {
+        error = "the board was not found";
+        return false;
+    }
+    {
+        FloorStats stats;
+        g_steam.stats->RequestCurrentStats();
+        SteamAPI_RunCallbacks();
+        g_steam.stats->SetAchievement(kAchievement);
+        g_steam.stats->StoreStats();
+        SteamAPI_RunCallbacks();
+        g_steam.storeAnswersAchievement = stats.achievementCount > 0;
+    }
+
+    static PluginHost host;
+    if (!host.load(PluginHost::defaultPluginPath(), error))
+        return false;
+    if (host.bind() != kEngineBindResult) {
+        error = "A6_DLLAPI did not bind";
+        return false;
+    }
+    const bool all = resolve(host, "initSteam", g_plugin.initSteam) &&
+                     resolve(host, "runSteamCallbacks", g_plugin.runSteamCallbacks) &&
+                     resolve(host, "requestStats", g_plugin.requestStats) &&
+                     resolve(host, "statsReceived", g_plugin.statsReceived) &&
+                     resolve(host, "unlockAchievement", g_plugin.unlockAchievement) &&
+                     resolve(host, "findLeaderboard", g_plugin.findLeaderboard) &&
+                     resolve(host, "uploadScore", g_plugin.uploadScore) &&
+                     resolve(host, "downloadScoresGlobal", g_plugin.downloadScoresGlobal) &&
+                     resolve(host, "getLeaderboardItem_Score", g_plugin.getLeaderboardItem_Score) &&
+                     resolve(host, "getLeaderboardItem_Name", g_plugin.getLeaderboardItem_Name) &&
+                     resolve(host, "isLeaderboardReady", g_plugin.isLeaderboardReady) &&
+                     resolve(host, "isScoresReady", g_plugin.isScoresReady);
+    if (!all) {
+        error = "the plugin lacks an export";
+        return false;
+    }
+
+    static DynamicLibrary floorLibrary;
+    if (!floorLibrary.open(programDirectory() + "/libtavrix_bench_floor.so", error))
+        return false;
+    g_floorRead0 = reinterpret_cast<Fn0>(floorLibrary.symbol("tavrixFloorRead0"));
+    g_floorRead1 = reinterpret_cast<FnN>(floorLibrary.symbol("tavrixFloorRead1"));
+    if (g_floorRead0 == nullptr || g_floorRead1 == nullptr) {
+        error = "the floor library lacks a function";
+        return false;
+    }
+    return true;
+}
+
+} // namespace plugin_bench

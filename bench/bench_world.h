@@ -1,0 +1,228 @@
+// The world every benchmark of tavrix-bench runs in: the plugin's exports as the host resolves
+// them, the host string records a script hands over, the stand-in's interfaces the floors call
+// directly, the floors' own stats callbacks and leaderboard call results, and the checks each
+// benchmark makes that the work it timed really happened.
+//
+// Everything here is shared by the floors (floor_paths.cpp) and the plugin paths
+// (plugin_paths.cpp), so both sides of a pair ask the stand-in about the same board, the same
+// achievement, the same users and the same number of entries.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "host/engine_number.h"
+#include "host/engine_string.h"
+#include "steam/steam_callback.h"
+#include "steamsim/steamsim.h"
+
+namespace plugin_bench {
+
+typedef EngineNumber (*Fn0)();
+typedef EngineNumber (*FnN)(EngineNumber);
+typedef EngineNumber (*FnNN)(EngineNumber, EngineNumber);
+typedef EngineNumber (*FnS)(EngineString*);
+typedef EngineNumber (*FnNS)(EngineNumber, EngineString*);
+typedef std::chrono::steady_clock Clock;
+
+const char* const kBoard = "Weekly";
+const char* const kAchievement = "ACH_WIN_ONE_GAME";
+const uint64_t kUserBase = 76561198000000100ull;
+const int kUsers = 12;
+const int kEntries = 10;
+// Below every entry on the board, so the ten entries every download reads never change.
+const int32_t kUploadScore = 10;
+
+// ---- the plugin, as the host sees it ----
+
+struct PluginExports {
+    Fn0 volatile initSteam;
+    Fn0 volatile runSteamCallbacks;
+    Fn0 volatile requestStats;
+    Fn0 volatile statsReceived;
+    FnS volatile unlockAchievement;
+    FnS volatile findLeaderboard;
+    FnN volatile uploadScore;
+    FnNN volatile downloadScoresGlobal;
+    FnN volatile getLeaderboardItem_Score;
+    FnNS volatile getLeaderboardItem_Name;
+    Fn0 volatile isLeaderboardReady;
+    Fn0 volatile isScoresReady;
+};
+extern PluginExports g_plugin;
+// True once startPlugin has run initSteam: the plugin's services exist from then on.
+extern bool g_pluginStarted;
+
+// The empty functions of the floor library.
+extern Fn0 volatile g_floorRead0;
+extern FnN volatile g_floorRead1;
+
+// Host string records, as a script hands them over: the board's name, the achievement's name,
+// and the 64-byte record getLeaderboardItem_Name writes into (its text in g_nameText).
+extern char g_nameText[64];
+extern EngineString g_boardRecord;
+extern EngineString g_achievementRecord;
+extern EngineString g_nameRecord;
+
+// ---- Steam called directly ----
+
+struct SteamDirect {
+    ISteamUserStats* stats;
+    ISteamFriends* friends;
+    uint64_t board;
+    uint32_t appId;
+    // False when StoreStats after SetAchievement queues no UserAchievementStored_t in this
+    // stand-in: the armed frames then queue one themselves, on both sides alike, untimed.
+    bool storeAnswersAchievement;
+};
+extern SteamDirect g_steam;
+
+// The three stats callbacks, registered while the object lives.
+class FloorStats {
+  public:
+    FloorStats()
+        : received(this, &FloorStats::onReceived), stored(this, &FloorStats::onStored),
+          achievementStored(this, &FloorStats::onAchievementStored) {}
+
+    void onReceived(UserStatsReceived_t* payload) {
+        ++receivedCount;
+        ready = payload->gameID == g_steam.appId && payload->result == k_EResultOK;
+    }
+    void onStored(UserStatsStored_t*) { ++storedCount; }
+    void onAchievementStored(UserAchievementStored_t*) { ++achievementCount; }
+
+    int64_t receivedCount = 0;
+    int64_t storedCount = 0;
+    int64_t achievementCount = 0;
+    bool ready = false;
+
+  private:
+    CCallback<FloorStats, UserStatsReceived_t> received;
+    CCallback<FloorStats, UserStatsStored_t> stored;
+    CCallback<FloorStats, UserAchievementStored_t> achievementStored;
+};
+
+// The three leaderboard call results. The download handler makes the Steam calls the plugin's
+// makes: it reads the entries, then asks Steam for the name of each user it read.
+class FloorCalls {
+  public:
+    void find() {
+        findResult.Set(g_steam.stats->FindLeaderboard(kBoard), this, &FloorCalls::onFind);
+    }
+    void download() {
+        downloadResult.Set(g_steam.stats->DownloadLeaderboardEntries(
+                               g_steam.board, k_ELeaderboardDataRequestGlobal, 1, kEntries),
+                           this, &FloorCalls::onDownload);
+    }
+    void upload() {
+        uploadResult.Set(
+            g_steam.stats->UploadLeaderboardScore(
+                g_steam.board, k_ELeaderboardUploadScoreMethodKeepBest, kUploadScore, nullptr, 0),
+            this, &FloorCalls::onUpload);
+    }
+
+    void onFind(LeaderboardFindResult_t* payload, bool ioFailure) {
+        ++findCount;
+        if (!ioFailure && payload->leaderboardFound != 0)
+            handle = payload->leaderboard;
+    }
+    void onDownload(LeaderboardScoresDownloaded_t* payload, bool ioFailure) {
+        ++downloadCount;
+        if (ioFailure)
+            return;
+        const int n = std::min(payload->entryCount, static_cast<int32_t>(kEntries));
+        for (int i = 0; i < n; ++i)
+            g_steam.stats->GetDownloadedLeaderboardEntry(payload->entries, i, &table[i], nullptr,
+                                                         0);
+        for (int i = 0; i < n; ++i)
+            if (table[i].steamIDUser != 0)
+                g_steam.friends->RequestUserInformation(table[i].steamIDUser, true);
+        entryCount = n;
+    }
+    void onUpload(LeaderboardScoreUploaded_t*, bool) { ++uploadCount; }
+
+    int64_t findCount = 0;
+    int64_t downloadCount = 0;
+    int64_t uploadCount = 0;
+    uint64_t handle = 0;
+    int entryCount = 0;
+    LeaderboardEntry_t table[kEntries] = {};
+
+  private:
+    CCallResult<FloorCalls, LeaderboardFindResult_t> findResult;
+    CCallResult<FloorCalls, LeaderboardScoresDownloaded_t> downloadResult;
+    CCallResult<FloorCalls, LeaderboardScoreUploaded_t> uploadResult;
+};
+
+// The untimed part of an armed frame that the stand-in may not do itself.
+void queueAchievementAnswerIfNeeded();
+
+inline double secondsBetween(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+inline int64_t callCount(const char* function) {
+    return steamsim_call_count(function);
+}
+
+// False, with the benchmark failed, when the stand-in had answers pending before it began.
+bool nothingPending(benchmark::State& state);
+
+// Fails the benchmark with what when ok is false; returns ok.
+bool check(benchmark::State& state, bool ok, const char* what);
+
+// The plugin's services are created by the first plugin benchmark: from then on the plugin's
+// three stats callbacks receive every stats answer in the process.
+bool startPlugin(benchmark::State& state);
+
+// How many SteamInternal_ContextInit calls were made per timed call, kept as the counter "ctx"
+// on every run: the one Steam call the plugin makes that its floor does not (the floor fetched
+// its interfaces once; the plugin asks for its context at each use, so a pointer is never older
+// than the Steam session).
+class ContextInitTally {
+  public:
+    explicit ContextInitTally(benchmark::State& state)
+        : state_(state), before_(callCount("SteamInternal_ContextInit")) {}
+    ~ContextInitTally() {
+        const int64_t n = state_.iterations();
+        const int64_t calls = callCount("SteamInternal_ContextInit") - before_ - untimed_;
+        state_.counters["ctx"] = n > 0 ? static_cast<double>(calls) / static_cast<double>(n) : 0;
+    }
+    // Calls made by untimed work inside the loop, left out of the count.
+    void untimed(int64_t calls) { untimed_ += calls; }
+
+  private:
+    benchmark::State& state_;
+    int64_t before_;
+    int64_t untimed_ = 0;
+};
+
+// The world the benchmarks play in, Steam started, the plugin and the floor library loaded.
+bool prepare(std::string& error);
+
+// The floors, defined in floor_paths.cpp.
+void contextInitReference(benchmark::State& state);
+void idleFloor(benchmark::State& state);
+void armedFloor(benchmark::State& state);
+void findFloor(benchmark::State& state);
+void downloadFloor(benchmark::State& state);
+void nameFloor(benchmark::State& state);
+void emptyFloor0(benchmark::State& state);
+void emptyFloor1(benchmark::State& state);
+
+// The plugin paths, defined in plugin_paths.cpp.
+void idlePlugin(benchmark::State& state);
+void armedPlugin(benchmark::State& state);
+void findPlugin(benchmark::State& state);
+void downloadPlugin(benchmark::State& state);
+void namePlugin(benchmark::State& state);
+void scoresReadyPlugin(benchmark::State& state);
+void statsReceivedPlugin(benchmark::State& state);
+void scorePlugin(benchmark::State& state);
+
+} // namespace plugin_bench

@@ -1,0 +1,162 @@
+// The floors: the same platform work each plugin path does, done by calling the stand-in
+// directly through interfaces fetched once, with binding objects of the same layout whose
+// handlers make the same calls the plugin's handlers make; and, for the readers of plugin state, a
+// call through a resolved pointer to an empty function of the same signature. Each floor checks
+// that the work it timed happened, and fails rather than report a figure for work not done.
+#include <string.h>
+
+#include <algorithm>
+
+#include "bench/bench_world.h"
+#include "steam/steam_context.h"
+#include "steamsim/steamsim.h"
+
+namespace plugin_bench {
+
+namespace {
+
+// A context block of this program's own, for the reference: one SteamInternal_ContextInit call
+// with the block current, as the plugin makes it at every use of a Steam interface.
+void STEAM_CALL fillNothing(void* context) {
+    memset(context, 0, sizeof(SteamContext));
+}
+SteamContextInitData g_referenceBlock = {&fillNothing, 0, {}};
+
+} // namespace
+
+void contextInitReference(benchmark::State& state) {
+    ContextInitTally tally(state);
+    SteamInternal_ContextInit(&g_referenceBlock); // fills once; current from then on
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SteamInternal_ContextInit(&g_referenceBlock));
+}
+
+// ---- runSteamCallbacks with nothing due ----
+
+void idleFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    if (!nothingPending(state))
+        return;
+    for (auto _ : state)
+        SteamAPI_RunCallbacks();
+}
+
+// ---- runSteamCallbacks delivering all six answers ----
+// Only the runSteamCallbacks call is timed (manual time, the same clock on both sides); the
+// requests that arm the six bindings are made before it, untimed.
+
+void armedFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    void* objects[4];
+    if (!check(state,
+               !g_pluginStarted &&
+                   steamsim_callback_objects(UserStatsReceived_t::k_iCallback, objects, 4) == 0,
+               "the floor of the armed frame must run before the plugin starts"))
+        return;
+    if (!nothingPending(state))
+        return;
+    FloorStats stats;
+    FloorCalls calls;
+    g_steam.stats->RequestCurrentStats();
+    SteamAPI_RunCallbacks();
+    if (!check(state, stats.ready, "stats never arrived"))
+        return;
+    const int64_t entriesBefore = callCount("GetDownloadedLeaderboardEntry");
+    const int64_t receivedBefore = stats.receivedCount;
+    const int64_t storedBefore = stats.storedCount;
+    const int64_t achievementsBefore = stats.achievementCount;
+    for (auto _ : state) {
+        g_steam.stats->SetAchievement(kAchievement);
+        g_steam.stats->StoreStats();
+        g_steam.stats->RequestCurrentStats();
+        queueAchievementAnswerIfNeeded();
+        calls.download();
+        calls.upload();
+        calls.find();
+        const Clock::time_point begin = Clock::now();
+        SteamAPI_RunCallbacks();
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(secondsBetween(begin, end));
+    }
+    const int64_t n = state.iterations();
+    check(state,
+          stats.receivedCount - receivedBefore == n && stats.storedCount - storedBefore == n &&
+              stats.achievementCount - achievementsBefore == n && calls.findCount == n &&
+              calls.downloadCount == n && calls.uploadCount == n &&
+              callCount("GetDownloadedLeaderboardEntry") - entriesBefore == kEntries * n &&
+              steamsim_pending_answers() == 0,
+          "not every frame delivered all six answers");
+}
+
+// ---- findLeaderboard with its answer ----
+
+void findFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    if (!nothingPending(state))
+        return;
+    FloorCalls calls;
+    for (auto _ : state) {
+        calls.find();
+        SteamAPI_RunCallbacks();
+    }
+    check(state, calls.findCount == state.iterations() && calls.handle == g_steam.board,
+          "not every find was answered");
+}
+
+// ---- a download of ten entries with its answer ----
+
+void downloadFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    if (!nothingPending(state))
+        return;
+    FloorCalls calls;
+    const int64_t before = callCount("GetDownloadedLeaderboardEntry");
+    for (auto _ : state) {
+        calls.download();
+        SteamAPI_RunCallbacks();
+    }
+    check(state,
+          calls.downloadCount == state.iterations() && calls.entryCount == kEntries &&
+              callCount("GetDownloadedLeaderboardEntry") - before == kEntries * state.iterations(),
+          "not every download was answered with ten entries");
+}
+
+// ---- getLeaderboardItem_Name into a 64-byte record ----
+// The floor asks Steam for the same user's name the same way and copies it into a 64-byte
+// buffer: the least any caller does to hand a script the name.
+
+void nameFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    const CSteamID user = kUserBase; // slot 0: the best score on the board
+    char buffer[64];
+    for (auto _ : state) {
+        ISteamFriends* friends = g_steam.friends;
+        const char* text = friends->GetPlayerNickname(user);
+        if (text == nullptr || text[0] == '\0')
+            text = friends->GetFriendPersonaName(user);
+        if (text == nullptr)
+            text = "";
+        const size_t n = std::min(strlen(text), sizeof(buffer) - 1);
+        memcpy(buffer, text, n);
+        buffer[n] = '\0';
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(buffer, "Racer 0") == 0, "the floor read the wrong name");
+}
+
+// ---- readers of plugin state, beside an empty function ----
+
+void emptyFloor0(benchmark::State& state) {
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_floorRead0());
+}
+
+void emptyFloor1(benchmark::State& state) {
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_floorRead1(engineFromInt(3)));
+}
+
+} // namespace plugin_bench

@@ -1,0 +1,86 @@
+// The pairs tavrix-bench times, their registration and the summary table. The table's rows, its
+// columns and their formats are fixed here, so runs can be compared line by line; a pair with a
+// side that never ran shows "not run" rather than a figure.
+#include "bench/pair_report.h"
+
+#include <stdio.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bench/bench_world.h"
+
+namespace plugin_bench {
+
+// The armed frame comes first: its floor registers its own stats callbacks, which must run
+// before the plugin's exist (both would receive every stats answer).
+const Pair kPairs[] = {
+    {"callbacks_armed", "runSteamCallbacks, six answers due", armedPlugin, armedFloor, true},
+    {"callbacks_idle", "runSteamCallbacks, nothing due", idlePlugin, idleFloor, false},
+    {"find_answered", "findLeaderboard + its answer", findPlugin, findFloor, false},
+    {"download_answered", "downloadScoresGlobal(1,10) + answer", downloadPlugin, downloadFloor,
+     false},
+    {"item_name", "getLeaderboardItem_Name, 64 bytes", namePlugin, nameFloor, false},
+    {"is_scores_ready", "isScoresReady", scoresReadyPlugin, emptyFloor0, false},
+    {"stats_received", "statsReceived", statsReceivedPlugin, emptyFloor0, false},
+    {"item_score", "getLeaderboardItem_Score", scorePlugin, emptyFloor1, false},
+};
+const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
+
+// Each run's minimum time unless --benchmark_min_time is given: short runs, many rounds, so
+// floor and plugin alternate often.
+double g_minTime = 0.1;
+
+void registerRun(const Pair& pair, bool plugin) {
+    const std::string name = std::string(pair.name) + (plugin ? "/plugin" : "/floor");
+    benchmark::internal::Benchmark* b =
+        benchmark::RegisterBenchmark(name.c_str(), plugin ? pair.plugin : pair.floor);
+    b->Unit(benchmark::kNanosecond);
+    if (g_minTime > 0)
+        b->MinTime(g_minTime);
+    if (pair.manualTime)
+        b->UseManualTime();
+}
+
+bool medianOf(std::vector<double> v, double& out) {
+    if (v.empty())
+        return false;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    out = v.size() % 2 != 0 ? v[m] : (v[m - 1] + v[m]) / 2;
+    return true;
+}
+
+void printSummary(const PairReporter& reporter) {
+    printf("\nPlugin path beside its floor, over the rounds (ns per call, real time)\n");
+    printf("%-37s %9s %9s %8s %6s %13s %4s %3s\n", "path", "plugin", "floor", "extra", "ratio",
+           "ratio range", "ctx", "n");
+    for (const Pair& pair : kPairs) {
+        const std::string plugin = std::string(pair.name) + "/plugin";
+        const std::string floor = std::string(pair.name) + "/floor";
+        double p = 0, f = 0;
+        PairReporter::Paired r = {};
+        if (!reporter.median(plugin, p) || !reporter.median(floor, f) ||
+            !reporter.paired(plugin, floor, r)) {
+            printf("%-37s %9s\n", pair.description, "not run");
+            continue;
+        }
+        printf("%-37s %9.2f %9.2f %8.2f %6.3f %6.3f-%-6.3f %4.1f %3zu%s\n", pair.description, p, f,
+               r.extra, r.ratio, r.least, r.greatest, reporter.contextInits(plugin),
+               std::min(reporter.rounds(plugin), reporter.rounds(floor)),
+               r.ratio > 1.5 ? "  above 1.5" : "");
+    }
+    double reference = 0;
+    if (reporter.median(kReferenceName, reference))
+        printf("reference: one SteamInternal_ContextInit, block current: %.2f ns\n", reference);
+    printf(
+        "plugin, floor: median time per call. ratio: median of the rounds' plugin / floor, each\n"
+        "round's two runs made one after the other; ratio range: the least and greatest of them.\n"
+        "extra: median of the rounds' plugin - floor, the plugin's own cost per call. ctx: the\n"
+        "plugin's SteamInternal_ContextInit calls per call, which its floor does not make.\n"
+        "n: rounds. Steam paths: floor = the same Steam calls made directly. Readers: floor = an\n"
+        "empty function of the same signature called across the same kind of boundary.\n");
+}
+
+} // namespace plugin_bench

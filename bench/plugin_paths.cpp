@@ -1,0 +1,143 @@
+// The plugin paths: each of the plugin's hot paths called through the pointer its export's name
+// resolved to, as the host calls it, after startPlugin has created the plugin's services and
+// found the board and its scores. Each path checks that the work it timed happened (answers
+// delivered, handlers run, the right text and numbers read), and fails rather than report a
+// figure for work not done.
+#include <string.h>
+
+#include "bench/bench_world.h"
+#include "steamsim/steamsim.h"
+
+namespace plugin_bench {
+
+// ---- runSteamCallbacks with nothing due ----
+
+void idlePlugin(benchmark::State& state) {
+    if (!startPlugin(state) || !nothingPending(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
+}
+
+// ---- runSteamCallbacks delivering all six answers ----
+// Only the runSteamCallbacks call is timed (manual time, the same clock on both sides); the
+// requests that arm the six bindings are made before it, untimed.
+
+void armedPlugin(benchmark::State& state) {
+    if (!startPlugin(state) || !nothingPending(state))
+        return;
+    ContextInitTally tally(state);
+    const int64_t entriesBefore = callCount("GetDownloadedLeaderboardEntry");
+    const int64_t storesBefore = callCount("StoreStats");
+    const int64_t uploadsBefore = callCount("UploadLeaderboardScore");
+    const int64_t findsBefore = callCount("FindLeaderboard");
+    for (auto _ : state) {
+        // In this order every request is made: the unlock needs the stats of the last frame,
+        // the download and the upload need the board handle the last frame's find delivered.
+        const int64_t armingBegins = callCount("SteamInternal_ContextInit");
+        g_plugin.unlockAchievement(&g_achievementRecord);
+        g_plugin.requestStats();
+        g_plugin.downloadScoresGlobal(engineFromInt(1), engineFromInt(kEntries));
+        g_plugin.uploadScore(engineFromInt(kUploadScore));
+        g_plugin.findLeaderboard(&g_boardRecord);
+        queueAchievementAnswerIfNeeded();
+        tally.untimed(callCount("SteamInternal_ContextInit") - armingBegins);
+        const Clock::time_point begin = Clock::now();
+        benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
+        const Clock::time_point end = Clock::now();
+        state.SetIterationTime(secondsBetween(begin, end));
+    }
+    // Each frame's store needed the stats handler of the frame before, and each upload the
+    // find handler's board handle; the download handler read ten entries per frame.
+    const int64_t n = state.iterations();
+    check(state,
+          callCount("StoreStats") - storesBefore == n &&
+              callCount("UploadLeaderboardScore") - uploadsBefore == n &&
+              callCount("FindLeaderboard") - findsBefore == n &&
+              callCount("GetDownloadedLeaderboardEntry") - entriesBefore == kEntries * n &&
+              g_plugin.statsReceived() == kEngineTrue &&
+              g_plugin.isLeaderboardReady() == kEngineTrue &&
+              g_plugin.isScoresReady() == kEngineTrue && steamsim_pending_answers() == 0,
+          "not every frame delivered all six answers");
+}
+
+// ---- findLeaderboard with its answer ----
+
+void findPlugin(benchmark::State& state) {
+    if (!startPlugin(state) || !nothingPending(state))
+        return;
+    ContextInitTally tally(state);
+    const int64_t before = callCount("FindLeaderboard");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.findLeaderboard(&g_boardRecord));
+        benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
+    }
+    check(state,
+          callCount("FindLeaderboard") - before == state.iterations() &&
+              g_plugin.isLeaderboardReady() == kEngineTrue && steamsim_pending_answers() == 0,
+          "not every find was answered");
+}
+
+// ---- a download of ten entries with its answer ----
+
+void downloadPlugin(benchmark::State& state) {
+    if (!startPlugin(state) || !nothingPending(state))
+        return;
+    ContextInitTally tally(state);
+    const int64_t before = callCount("GetDownloadedLeaderboardEntry");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            g_plugin.downloadScoresGlobal(engineFromInt(1), engineFromInt(kEntries)));
+        benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
+    }
+    check(state,
+          g_plugin.isScoresReady() == kEngineTrue &&
+              callCount("GetDownloadedLeaderboardEntry") - before == kEntries * state.iterations(),
+          "not every download was answered with ten entries");
+}
+
+// ---- getLeaderboardItem_Name into a 64-byte record ----
+
+void namePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getLeaderboardItem_Name(engineFromInt(0), &g_nameRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_nameText, "Racer 0") == 0, "the plugin read the wrong name");
+}
+
+// ---- readers of plugin state ----
+
+void scoresReadyPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.isScoresReady());
+    check(state, g_plugin.isScoresReady() == kEngineTrue, "scores were not ready");
+}
+
+void statsReceivedPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.statsReceived());
+    check(state, g_plugin.statsReceived() == kEngineTrue, "stats were not received");
+}
+
+void scorePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getLeaderboardItem_Score(engineFromInt(3)));
+    check(state, g_plugin.getLeaderboardItem_Score(engineFromInt(3)) == engineFromInt(1000 - 30),
+          "slot 3 held the wrong score");
+}
+
+} // namespace plugin_bench

@@ -1,0 +1,50 @@
+// Setting up and tearing down the no-allocation fixture. Setting up configures the stand-in and
+// makes the first initSteam, which creates the plugin's services, with the counter off; tearing
+// down stops the counter, releases the services, so the next test creates them afresh, and
+// expects the stand-in to have counted no contract violation.
+#include "tests/alloc/state_fixture.h"
+
+#include <string>
+
+#include "leaderboard/leaderboard.h"
+#include "plugin/services.h"
+#include "stats/achievements.h"
+#include "steamsim/steamsim.h"
+#include "tests/alloc/debug_lines.h"
+
+using namespace alloc_test;
+
+namespace {
+
+EngineFunction ENGINE_CALL lookup(const char*) {
+    return 1;
+}
+
+} // namespace
+
+void NoAllocationAfterStart::SetUp() {
+    steamsim_reset();
+    steamsim_set_player("Player One", kPlayer);
+    boardHandle_ = steamsim_add_board("Weekly");
+    for (int i = 0; i < kUsers; ++i) {
+        const std::string name = i == kLongNamedUser ? kLongName : "Racer " + std::to_string(i);
+        steamsim_add_user(kUserBase + i, name.c_str(), i == kNicknamedUser ? "Pal" : nullptr, i % 2,
+                          i == kLateUser ? 2 : 0);
+        steamsim_add_entry("Weekly", kUserBase + i, 1000 - 10 * i);
+    }
+    steamsim_add_board("Empty");
+    debug_lines::install();
+    debug_lines::clear();
+    alloc_counter::clear();
+    block_.lookup = &lookup;
+    ASSERT_EQ(initSteam(), kEngineTrue); // creates the services: not counted
+}
+
+void NoAllocationAfterStart::TearDown() {
+    alloc_counter::stop();
+    delete g_leaderboard;
+    delete g_achievements;
+    g_leaderboard = nullptr;
+    g_achievements = nullptr;
+    EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
+}
