@@ -103,19 +103,32 @@ bool SteamModel::storeStats() {
     return true;
 }
 
-uint64_t SteamModel::findLeaderboard(const std::string& name) {
-    ++sent_[kSentFind];
-    const int fault = faults_[STEAMSIM_FIND];
+// A request of one kind meets its fault: call handle 0 (returned as 0), no answer (a call
+// but nothing queued), or an answer of `kind`, flagged on an I/O failure. True when the
+// caller is to fill in and queue `answer`.
+bool SteamModel::startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call,
+                              Answer& answer) {
+    ++sent_[sent];
+    const int fault = faults_[request];
+    call = 0;
     if (fault == STEAMSIM_FAULT_CALL_ZERO)
-        return 0;
-    const uint64_t call = nextCall_++;
+        return false;
+    call = nextCall_++;
     if (fault == STEAMSIM_FAULT_NO_ANSWER)
+        return false;
+    answer = Answer{};
+    answer.kind = kind;
+    answer.call = call;
+    answer.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
+    return true;
+}
+
+uint64_t SteamModel::findLeaderboard(const std::string& name) {
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_FIND, kSentFind, kFindAnswer, call, a))
         return call;
-    Answer a = {};
-    a.kind = kFindAnswer;
-    a.call = call;
-    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
-    if (fault != STEAMSIM_FAULT_NOT_FOUND)
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND)
         for (size_t i = 0; i < boards_.size(); ++i)
             if (boards_[i].name == name)
                 a.board = static_cast<int>(i) + 1;
@@ -124,35 +137,21 @@ uint64_t SteamModel::findLeaderboard(const std::string& name) {
 }
 
 uint64_t SteamModel::uploadScore(int board, int32_t score) {
-    ++sent_[kSentUpload];
-    const int fault = faults_[STEAMSIM_UPLOAD];
-    if (fault == STEAMSIM_FAULT_CALL_ZERO)
-        return 0;
-    const uint64_t call = nextCall_++;
-    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_UPLOAD, kSentUpload, kUploadAnswer, call, a))
         return call;
-    Answer a = {};
-    a.kind = kUploadAnswer;
-    a.call = call;
-    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
     a.board = board;
     queue(a, delays_[STEAMSIM_UPLOAD], STEAMSIM_UPLOAD, 0, score,
-          fault == STEAMSIM_FAULT_NOT_FOUND);
+          faults_[STEAMSIM_UPLOAD] == STEAMSIM_FAULT_NOT_FOUND);
     return call;
 }
 
 uint64_t SteamModel::downloadEntries(int board, int request, int32_t start, int32_t end) {
-    ++sent_[kSentDownload];
-    const int fault = faults_[STEAMSIM_DOWNLOAD];
-    if (fault == STEAMSIM_FAULT_CALL_ZERO)
-        return 0;
-    const uint64_t call = nextCall_++;
-    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_DOWNLOAD, kSentDownload, kDownloadAnswer, call, a))
         return call;
-    Answer a = {};
-    a.kind = kDownloadAnswer;
-    a.call = call;
-    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
     a.board = board;
     queue(a, delays_[STEAMSIM_DOWNLOAD], STEAMSIM_DOWNLOAD, request, start, end);
     return call;

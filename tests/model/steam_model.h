@@ -104,6 +104,7 @@ class SteamModel {
     int sent(SentKind kind) const { return sent_[kind]; }
 
   private:
+    bool startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call, Answer& answer);
     struct Entry {
         uint64_t steamId;
         int32_t score;
