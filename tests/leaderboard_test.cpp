@@ -21,13 +21,8 @@ class LeaderboardTest : public ServiceTest {
             steamsim_add_entry(name, kUserBase + i, 1000 - 10 * i);
         }
     }
-    void find(const char* name) {
-        TestString s(64, name);
-        findLeaderboard(s.get());
-    }
-    void findAndPump(const char* name) {
-        find(name);
-        pump();
+    void findReady(const char* name) {
+        findAndPump(name);
         ASSERT_EQ(isLeaderboardReady(), kEngineTrue) << name;
     }
     std::string nameAt(int index, uint32_t capacity = 64) {
@@ -79,7 +74,7 @@ TEST_F(LeaderboardTest, RightAfterStartNothingIsReadyAndSlotsAreZero) {
 TEST_F(LeaderboardTest, FindClearsBothFlagsAtOnceAndTheHandle) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     downloadScoresGlobal(num(1), num(10));
     pump();
     ASSERT_EQ(isScoresReady(), kEngineTrue);
@@ -124,7 +119,7 @@ TEST_F(LeaderboardTest, FindWithIoFailureCountsAsNotFound) {
 TEST_F(LeaderboardTest, DownloadWithoutBoardClearsScoresReady) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     downloadScoresGlobal(num(1), num(10));
     pump();
     ASSERT_EQ(isScoresReady(), kEngineTrue);
@@ -141,14 +136,14 @@ TEST_F(LeaderboardTest, AnswersFillTheTableAndClearSlotsPastThem) {
     makeBoard("Big", 25);
     makeBoard("Small", 3);
     start();
-    findAndPump("Big");
+    findReady("Big");
     downloadScoresGlobal(num(1), num(25));
     pump();
     ASSERT_EQ(isScoresReady(), kEngineTrue);
     EXPECT_EQ(steamsim_call_count("GetDownloadedLeaderboardEntry"), 10); // capped at 10
     EXPECT_EQ(getLeaderboardItem_Rank(num(9)), num(10));
 
-    findAndPump("Small");
+    findReady("Small");
     downloadScoresGlobal(num(1), num(10));
     pump();
     ASSERT_EQ(isScoresReady(), kEngineTrue);
@@ -166,7 +161,7 @@ TEST_F(LeaderboardTest, EmptyOrFailedAnswersLeaveTheTableAsItWas) {
     makeBoard("Weekly", 5);
     steamsim_add_board("Empty");
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     downloadScoresGlobal(num(1), num(10));
     pump();
     ASSERT_EQ(isScoresReady(), kEngineTrue);
@@ -187,7 +182,7 @@ TEST_F(LeaderboardTest, EmptyOrFailedAnswersLeaveTheTableAsItWas) {
 TEST_F(LeaderboardTest, DownloadBeforeFindStillFillsTheTable) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     downloadScoresGlobal(num(1), num(10));
     steamsim_set_delay(STEAMSIM_FIND, 2);
     find("Weekly");
@@ -200,7 +195,7 @@ TEST_F(LeaderboardTest, DownloadBeforeFindStillFillsTheTable) {
 TEST_F(LeaderboardTest, RequestKindsAndRanges) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     downloadScoresFriends();
     EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
                   .find("request=2, start=0, end=0)"),
@@ -222,7 +217,7 @@ TEST_F(LeaderboardTest, RequestKindsAndRanges) {
 TEST_F(LeaderboardTest, UploadKeepsBestAndChangesNoFlag) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     downloadScoresGlobal(num(1), num(10));
     pump();
     uploadScore(raw(1234.75));
@@ -245,7 +240,7 @@ TEST_F(LeaderboardTest, UploadKeepsBestAndChangesNoFlag) {
 TEST_F(LeaderboardTest, FailedUploadWritesItsLine) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     for (int fault : {STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_IO_FAILURE}) {
         steamsim_set_fault(STEAMSIM_UPLOAD, fault);
         uploadScore(num(10));
@@ -262,7 +257,7 @@ TEST_F(LeaderboardTest, ReaderIndexesAndValueWrap) {
     steamsim_add_entry("Wrap", 1ull << 32 | ((1u << 22) + 5), 1 << 21);
     steamsim_add_entry("Wrap", 0x01100001FFFFFFFFull, 7);
     start();
-    findAndPump("Wrap");
+    findReady("Wrap");
     downloadScoresGlobal(num(1), num(10));
     pump();
     EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(-(1 << 21)));
@@ -288,7 +283,7 @@ TEST_F(LeaderboardTest, NamesAreTheSlotUsersNicknameOrPersonaCutAtABoundary) {
     steamsim_add_entry("Names", kUserBase + 2, 10);
     steamsim_add_entry("Names", kPlayer, 5);
     start();
-    findAndPump("Names");
+    findReady("Names");
     downloadScoresGlobal(num(1), num(10));
     pump();
     EXPECT_EQ(nameAt(0), "Bj\xC3\xB6rn");
@@ -306,7 +301,7 @@ TEST_F(LeaderboardTest, NamesAreTheSlotUsersNicknameOrPersonaCutAtABoundary) {
 TEST_F(LeaderboardTest, CallHandleZeroLeavesTheFlagFalse) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_CALL_ZERO);
     EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), kEngineTrue);
     pump(3);
@@ -321,7 +316,7 @@ TEST_F(LeaderboardTest, CallHandleZeroLeavesTheFlagFalse) {
 TEST_F(LeaderboardTest, WithoutUserStatsNothingIsSent) {
     makeBoard("Weekly", 3);
     start();
-    findAndPump("Weekly");
+    findReady("Weekly");
     shutdownSteam();
     EXPECT_EQ(downloadScoresGlobal(num(1), num(10)), 0);
     uploadScore(num(3));

@@ -21,14 +21,6 @@ class StatusTest : public ServiceTest {
         }
         steamsim_add_board("Empty");
     }
-    void find(const char* name) {
-        TestString s(32, name);
-        findLeaderboard(s.get());
-    }
-    void findAndPump(const char* name) {
-        find(name);
-        pump();
-    }
 };
 
 TEST_F(StatusTest, WithoutServiceEveryStatusIsZero) {

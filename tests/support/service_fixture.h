@@ -34,4 +34,12 @@ class ServiceTest : public ::testing::Test {
             runSteamCallbacks();
     }
     std::vector<std::string> debugLines() { return debug_capture::take(); }
+    void find(const char* board) {
+        TestString name(64, board);
+        findLeaderboard(name.get());
+    }
+    void findAndPump(const char* board) {
+        find(board);
+        pump();
+    }
 };
