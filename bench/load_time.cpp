@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/engine_block.h"
+#include "loader/dynamic_library.h"
 
 namespace {
 
@@ -31,14 +32,6 @@ EngineFunction ENGINE_CALL lookup(const char*) {
 }
 
 EngineBlock g_block;
-
-std::string programDirectory() {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string p(path, n);
-    const size_t slash = p.find_last_of("\\/");
-    return slash == std::string::npos ? "." : p.substr(0, slash);
-}
 
 double microseconds(const LARGE_INTEGER& begin, const LARGE_INTEGER& end,
                     const LARGE_INTEGER& frequency) {

@@ -202,40 +202,43 @@ int simFrame() {
     return g_frame;
 }
 
-bool simQueueCallback(int callbackId, const void* payload, int size, int delayFrames) {
+namespace {
+
+// An answer of `callbackId` with a payload of `size` bytes, due after `delayFrames` more frames.
+Answer answerDue(int callbackId, int size, int delayFrames) {
     Answer model = {};
     model.callbackId = callbackId;
     model.size = size;
     model.dueFrame = g_frame + 1 + (delayFrames > 0 ? delayFrames : 0);
-    return queueAnswer(model, payload);
+    return model;
+}
+
+} // namespace
+
+bool simQueueCallback(int callbackId, const void* payload, int size, int delayFrames) {
+    return queueAnswer(answerDue(callbackId, size, delayFrames), payload);
 }
 
 bool simQueueCallResult(uint64_t call, uint64_t deliveredCall, int callbackId, const void* payload,
                         int size, bool ioFailure, bool viaSlot1, int delayFrames) {
-    Answer model = {};
+    Answer model = answerDue(callbackId, size, delayFrames);
     model.isCallResult = true;
     model.ioFailure = ioFailure;
     model.viaSlot1 = viaSlot1;
-    model.callbackId = callbackId;
-    model.size = size;
     model.call = call;
     model.deliveredCall = deliveredCall;
-    model.dueFrame = g_frame + 1 + (delayFrames > 0 ? delayFrames : 0);
     return queueAnswer(model, payload);
 }
 
 bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProducer produce,
                                 const uint64_t* args, bool ioFailure, int delayFrames) {
-    Answer model = {};
+    Answer model = answerDue(callbackId, size, delayFrames);
     model.isCallResult = true;
     model.ioFailure = ioFailure;
-    model.callbackId = callbackId;
-    model.size = size;
     model.call = call;
     model.deliveredCall = call;
     model.produce = produce;
     memcpy(model.args, args, sizeof(model.args));
-    model.dueFrame = g_frame + 1 + (delayFrames > 0 ? delayFrames : 0);
     return queueAnswer(model, nullptr);
 }
 
