@@ -31,11 +31,11 @@ size_t engineStringFit(const char* text, size_t length, uint32_t capacity) {
 bool engineStringWrite(EngineString* record, const char* text) {
     if (record == nullptr || record->chars == nullptr)
         return false;
-    if (record->capacity == 0)
+    if (record->capacity <= 0)
         return true;
     if (text == nullptr)
         text = "";
-    const size_t n = engineStringFit(text, strlen(text), record->capacity);
+    const size_t n = engineStringFit(text, strlen(text), static_cast<uint32_t>(record->capacity));
     memcpy(record->chars, text, n);
     record->chars[n] = '\0';
     return true;

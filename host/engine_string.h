@@ -3,7 +3,8 @@
 // The plugin reads the character buffer at byte offset 12 and the capacity at 16 (32-bit build;
 // the native build keeps the field order). A write never goes past the capacity, which counts
 // the terminating NUL: a longer text is cut after its last whole UTF-8 character, the buffer
-// always ends with a NUL, and a capacity of 0 writes nothing. No other field is changed.
+// always ends with a NUL, and a capacity of 0 or below writes nothing (the host's count is a
+// signed 32-bit word; a negative one never means a large buffer). No other field is changed.
 #pragma once
 
 #include <stddef.h>
@@ -12,7 +13,7 @@
 struct EngineString {
     int32_t hostFields[3]; // the host's own; never read or written here
     char* chars;
-    uint32_t capacity;
+    int32_t capacity;
 };
 
 #if defined(_WIN32) && !defined(_WIN64)

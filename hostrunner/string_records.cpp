@@ -17,7 +17,7 @@ StringRecord::StringRecord(int capacity, const std::string& text)
         storage_[kGuard] = '\0';
     memcpy(record_.hostFields, kHostFields, sizeof(kHostFields));
     record_.chars = &storage_[kGuard];
-    record_.capacity = static_cast<uint32_t>(capacity);
+    record_.capacity = capacity;
 }
 
 std::string StringRecord::text() const {
@@ -38,7 +38,7 @@ std::string StringRecord::damage() const {
     }
     if (memcmp(record_.hostFields, kHostFields, sizeof(kHostFields)) != 0)
         return "changed the host's fields of the record";
-    if (record_.chars != &storage_[kGuard] || record_.capacity != static_cast<uint32_t>(capacity_))
+    if (record_.chars != &storage_[kGuard] || record_.capacity != capacity_)
         return "changed the record's buffer pointer or capacity";
     if (capacity_ > 0 && memchr(&storage_[kGuard], '\0', static_cast<size_t>(capacity_)) == nullptr)
         return "left the buffer without a terminating NUL";

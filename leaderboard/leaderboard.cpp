@@ -118,19 +118,32 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return;
-    scoresStatus = kRequestSucceeded;
-    entryCount = payload->entryCount < kSlots ? payload->entryCount : kSlots;
+    const int32_t offered = payload->entryCount < kSlots ? payload->entryCount : kSlots;
     missingNames = 0;
-    if (entryCount <= 0)
+    if (offered <= 0) {
+        scoresStatus = kRequestSucceeded;
+        entryCount = 0;
         return;
-    for (int32_t i = 0; i < entryCount; ++i) {
-        stats->GetDownloadedLeaderboardEntry(payload->entries, i, &entries[i], nullptr, 0);
-        scoresReady = true;
+    }
+    int32_t read = 0;
+    for (int32_t i = 0; i < offered; ++i) {
+        // A slot Steam did not fill must not show the previous download's entry, nor half of
+        // one: it is emptied and not counted.
+        if (!stats->GetDownloadedLeaderboardEntry(payload->entries, i, &entries[i], nullptr, 0)) {
+            memset(&entries[i], 0, sizeof(entries[i]));
+            continue;
+        }
+        ++read;
         if (entries[i].steamIDUser != 0)
             missingNames = static_cast<uint16_t>(missingNames | 1u << i);
     }
     // Slots past the answer would otherwise show an earlier download as part of this one.
-    memset(&entries[entryCount], 0, sizeof(entries[0]) * static_cast<size_t>(kSlots - entryCount));
+    memset(&entries[offered], 0, sizeof(entries[0]) * static_cast<size_t>(kSlots - offered));
+    entryCount = read;
+    if (read == 0)
+        return;
+    scoresReady = true;
+    scoresStatus = kRequestSucceeded;
     askForMissingNames();
 }
 
@@ -145,7 +158,7 @@ void Leaderboard::askForMissingNames() {
 }
 
 bool Leaderboard::namesReady() {
-    if (scoresStatus != kRequestSucceeded)
+    if (!scoresReady)
         return false;
     if (missingNames != 0)
         askForMissingNames();

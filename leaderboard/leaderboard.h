@@ -3,16 +3,20 @@
 // Every request is asynchronous: it arms one of three call results (find, download, upload),
 // each holding only the newest request of its kind, and the answer arrives inside a later
 // runSteamCallbacks. Construction calls nothing in Steam. A download answer of n entries
-// (n of 1 or more) refills slots 0 to n-1 and clears the rest; an empty or failed answer, or
-// one that arrives while Steam holds no user-stats interface to read entries with (after a
-// shutdown), leaves the table as it was. Readers never call Steam, except the name reader, which
-// asks Steam for the slot's user's name.
+// (n of 1 or more, at most 10 taken) refills slots 0 to n-1 and clears the rest; an entry Steam
+// fails to give leaves its slot empty (all 0) and is not counted, and an answer none of whose
+// entries could be read fails. An empty or failed answer, or one that arrives while Steam holds
+// no user-stats interface to read entries with (after a shutdown), leaves the table and the
+// entry count as they were (an empty answer sets the count to 0). Readers never call Steam,
+// except the name reader, which asks Steam for the slot's user's name.
 //
 // Beside the flags, each kind of request keeps a status that a script can tell apart:
 // 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it
-// failed (not found, I/O failure, call handle 0, or no board or Steam interface to ask). A
-// request that could not be sent leaves an earlier one of its kind in flight, as the flags do;
-// that earlier request's answer, when it comes, sets the status like any answer.
+// failed (not found, I/O failure, call handle 0, or no board or Steam interface to ask).
+// A request Steam refuses with call handle 0 drops the earlier request of its kind: arming the
+// call result with 0 unregisters the pending call. Only a request refused before Steam is asked
+// (no board, no user-stats interface) leaves an earlier one of its kind in flight; that earlier
+// request's answer, when it comes, sets the status and flags like any answer.
 #pragma once
 
 #include "steam/request_status.h"
@@ -52,8 +56,8 @@ class Leaderboard {
     // From the newest successful upload answer; 0 before one.
     int32_t uploadRank() const { return uploadGlobalRank; }
     bool uploadChanged() const { return uploadScoreChanged; }
-    // True once the newest download succeeded and Steam knows every delivered entry's name.
-    // Asks Steam again only for the names still missing; never waits.
+    // True while isScoresReady is and Steam knows every delivered entry's name. Asks Steam
+    // again only for the names still missing; never waits.
     bool namesReady();
 
     const CCallbackBase* binding(int index) const;

@@ -68,6 +68,9 @@ enum SteamsimFault {
 };
 void STEAMSIM_API steamsim_set_fault(int request, int fault);
 void STEAMSIM_API steamsim_set_delay(int request, int frames);
+// From now on GetDownloadedLeaderboardEntry for this index returns false, after filling the
+// record with junk bytes as a half-done read might (-1: every read succeeds again).
+void STEAMSIM_API steamsim_refuse_entry_read(int index);
 
 // Stats: the result code of the UserStatsReceived_t that RequestCurrentStats queues, and what
 // StoreStats returns and the result code of the UserStatsStored_t it queues.

@@ -327,7 +327,11 @@ class UserStatsInterface final : public ISteamUserStats {
                                        LeaderboardEntry_t* entry, int32_t*, int) override {
         simCount(SIM_GetDownloadedLeaderboardEntry);
         const EntrySet* set = findEntrySet(entries);
-        const bool ok = set != nullptr && entry != nullptr && index >= 0 && index < set->count;
+        const bool refused = simEntryReadRefused(index);
+        const bool ok =
+            !refused && set != nullptr && entry != nullptr && index >= 0 && index < set->count;
+        if (refused && entry != nullptr)
+            memset(entry, 0xA5, sizeof(*entry));
         if (ok) {
             const SetEntry& e = set->entries[index];
             memset(entry, 0, sizeof(*entry));

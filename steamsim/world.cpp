@@ -95,6 +95,10 @@ int simFault(int request) {
     return validRequest(request) ? g_simConfig.faults[request] : 0;
 }
 
+bool simEntryReadRefused(int index) {
+    return g_simConfig.refusedEntryRead >= 0 && index == g_simConfig.refusedEntryRead;
+}
+
 int simDelay(int request) {
     return validRequest(request) ? g_simConfig.delays[request] : 0;
 }
@@ -189,6 +193,10 @@ void STEAMSIM_API steamsim_set_fault(int request, int fault) {
 void STEAMSIM_API steamsim_set_delay(int request, int frames) {
     if (validRequest(request))
         g_simConfig.delays[request] = frames > 0 ? frames : 0;
+}
+
+void STEAMSIM_API steamsim_refuse_entry_read(int index) {
+    g_simConfig.refusedEntryRead = index >= 0 ? index : -1;
 }
 
 void STEAMSIM_API steamsim_set_stats_result(int32_t result) {

@@ -27,6 +27,7 @@ struct SimConfig {
     int32_t statsResult = 1;
     bool storeAccepted = true;
     int32_t storeResult = 1;
+    int refusedEntryRead = -1; // the entry index whose read fails, -1 none
 };
 
 struct SimUser {
@@ -67,6 +68,8 @@ int simBoardRank(const SimBoard& board, uint64_t steamId);
 bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score);
 
 int simFault(int request);
+// Whether a read of the downloaded entry at this index is refused.
+bool simEntryReadRefused(int index);
 int simDelay(int request);
 
 // Resets of the other parts, called by steamsim_reset.

@@ -1,5 +1,6 @@
 // The leaderboard service: the typical road, its state table, readers and names.
 #include <limits.h>
+#include <string.h>
 
 #include <string>
 
@@ -336,4 +337,78 @@ TEST_F(LeaderboardTest, LongAndEmptyNamesReachSteamUnchanged) {
     TestString empty(4, "");
     findLeaderboard(empty.get());
     EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 2);
+}
+
+// One entry more than the table holds: exactly ten are read, with indexes 0 to 9, and nothing
+// past the table is written (the service's other fields still answer as before).
+TEST_F(LeaderboardTest, ElevenEntriesFillExactlyTheTenSlots) {
+    makeBoard("Eleven", 11);
+    start();
+    findReady("Eleven");
+    downloadScoresGlobal(num(1), num(11));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(steamsim_call_count("GetDownloadedLeaderboardEntry"), 10);
+    EXPECT_NE(std::string(steamsim_last_call("GetDownloadedLeaderboardEntry")).find("index=9)"),
+              std::string::npos)
+        << steamsim_last_call("GetDownloadedLeaderboardEntry");
+    EXPECT_EQ(getLeaderboardEntryCount(), num(10));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(getLeaderboardItem_Rank(num(i)), num(i + 1)) << i;
+    EXPECT_EQ(getLeaderboardItem_Rank(num(10)), kEngineError);
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_EQ(getLeaderboardStatus(), num(1));
+    EXPECT_EQ(getScoresStatus(), num(1));
+    EXPECT_EQ(downloadScoresGlobal(num(1), num(11)), kEngineTrue); // the board handle is intact
+    pump();
+    EXPECT_EQ(getLeaderboardItem_Rank(num(9)), num(10));
+}
+
+// An entry Steam fails to give leaves its slot empty, every field (details too), instead of the
+// previous download's entry or whatever the failed read left there, and is not counted. When
+// no entry could be read the download failed: not ready, status -1, count 0.
+TEST_F(LeaderboardTest, AnEntryReadSteamRefusesLeavesItsSlotEmpty) {
+    makeBoard("Weekly", 5);
+    makeBoard("One", 1);
+    start();
+    findReady("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(getLeaderboardItem_Score(num(2)), num(980));
+
+    steamsim_refuse_entry_read(2);
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(steamsim_call_count("GetDownloadedLeaderboardEntry"), 10);
+    EXPECT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(getScoresStatus(), num(1));
+    EXPECT_EQ(getLeaderboardEntryCount(), num(4));
+    const LeaderboardEntry_t empty = {};
+    const LeaderboardEntry_t* refused = g_leaderboard->slot(2);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(memcmp(refused, &empty, sizeof(empty)), 0);
+    EXPECT_EQ(getLeaderboardItem_Rank(num(2)), 0);
+    EXPECT_EQ(getLeaderboardItem_Score(num(2)), 0);
+    EXPECT_EQ(getLeaderboardItem_AccountID(num(2)), 0);
+    EXPECT_EQ(nameAt(2), "");
+    for (int i : {0, 1, 3, 4})
+        EXPECT_EQ(getLeaderboardItem_Rank(num(i)), num(i + 1)) << i;
+    EXPECT_EQ(isNamesReady(), kEngineTrue); // the empty slot has no user to wait for
+
+    findReady("One");
+    steamsim_refuse_entry_read(0);
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(getScoresStatus(), num(-1));
+    EXPECT_EQ(getLeaderboardEntryCount(), 0);
+    EXPECT_EQ(isNamesReady(), 0);
+    EXPECT_EQ(memcmp(g_leaderboard->slot(0), &empty, sizeof(empty)), 0);
+    EXPECT_EQ(getLeaderboardItem_Rank(num(1)), 0); // slots past the answer are emptied too
+
+    steamsim_refuse_entry_read(-1);
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(getLeaderboardEntryCount(), num(1));
 }

@@ -207,3 +207,38 @@ TEST_F(StatusTest, NamesArriveLateAndAreThenWritten) {
     EXPECT_EQ(name.text(), "Later Two");
     EXPECT_LT(steamsim_call_count("RequestUserInformation"), 20);
 }
+
+// isNamesReady speaks for the table only while isScoresReady does: after an answer without
+// entries the readers still show the earlier table, whose names it no longer vouches for.
+// The entry count keeps its value after a failed download and reads 0 after an empty one.
+TEST_F(StatusTest, NamesReadyOnlyWhileScoresAreAndTheCountAfterFailures) {
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(isNamesReady(), kEngineTrue);
+
+    steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_IO_FAILURE);
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    EXPECT_EQ(getScoresStatus(), num(-1));
+    EXPECT_EQ(getLeaderboardEntryCount(), num(3));
+    EXPECT_EQ(isNamesReady(), 0);
+
+    steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_NONE);
+    downloadScoresGlobal(num(50), num(60)); // past the end: an answer of 0 entries
+    pump();
+    EXPECT_EQ(getScoresStatus(), num(1));
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(getLeaderboardEntryCount(), 0);
+    EXPECT_EQ(isNamesReady(), 0);
+    EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(300)); // the earlier table still reads
+
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isNamesReady(), kEngineTrue);
+    findLeaderboard(TestString(16, "Weekly").get());
+    EXPECT_EQ(isScoresReady(), 0);
+    EXPECT_EQ(isNamesReady(), 0);
+}

@@ -88,7 +88,7 @@ TEST_F(BadInputTest, MissingRecordsAndBuffersCallNothingAndGiveTheFailureResult)
         }
         EXPECT_EQ(noBuffer.hostFields[0] + noBuffer.hostFields[1] + noBuffer.hostFields[2], 66);
         EXPECT_EQ(noBuffer.chars, nullptr);
-        EXPECT_EQ(noBuffer.capacity, 64u);
+        EXPECT_EQ(noBuffer.capacity, 64);
     }
     // Nothing reached Steam: not even a name lookup or a context refill.
     EXPECT_EQ(steamsim_log_count(), 0) << steamsim_log_line(0);
@@ -112,6 +112,43 @@ TEST_F(BadInputTest, PlayerNameUnderEveryCapacityAroundItsLength) {
         }
         agree(name);
     }
+}
+
+// The host's capacity word is a signed count: one that reads 0 or below names no room at all,
+// however the bits would read unsigned. Every writing export leaves the buffer and the bytes
+// after it alone and answers as for capacity 0.
+TEST_F(BadInputTest, CapacityOfZeroOrBelowWritesNothing) {
+    fillTable();
+    for (int32_t capacity : {0, -1, -2, -64, -65536, INT_MIN + 1, INT_MIN}) {
+        const model::PluginModel& m = lock.plugin();
+        for (int writer = 0; writer < 4; ++writer) {
+            model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+            int32_t result = 0;
+            model::Outcome expected;
+            switch (writer) {
+            case 0:
+                result = getPlayerName(record.get());
+                expected = m.playerName(0);
+                break;
+            case 1:
+                result = getPlayerSteamID(record.get());
+                expected = m.playerSteamId(0);
+                break;
+            case 2:
+                result = getLeaderboardItem_Name(num(4), record.get());
+                expected = m.name(num(4), 0);
+                break;
+            default:
+                result = getLeaderboardItem_SteamID(num(4), record.get());
+                expected = m.slotSteamId(num(4), 0);
+                break;
+            }
+            EXPECT_EQ(result, expected.result) << "writer " << writer << ", capacity " << capacity;
+            EXPECT_EQ(result, kEngineTrue) << "writer " << writer << ", capacity " << capacity;
+            EXPECT_TRUE(record.untouched()) << "writer " << writer << ", capacity " << capacity;
+        }
+    }
+    agree("after capacities of 0 and below");
 }
 
 TEST_F(BadInputTest, MultiByteCharactersAreCutWholeAtEveryPosition) {

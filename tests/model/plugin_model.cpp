@@ -147,7 +147,7 @@ int32_t PluginModel::uploadChanged() const {
 // The slots the newest taken-in answer delivered are 0 to entryCount_ - 1 (an empty answer
 // delivers none); each one with a user needs that user's name known to Steam.
 int32_t PluginModel::namesReady() const {
-    if (!services_ || downloadStatus_ != 1)
+    if (!services_ || !scoresReady_)
         return 0;
     for (int i = 0; i < entryCount_; ++i)
         if (slots_[i].steamId != 0 && !steam_.nameKnown(slots_[i].steamId))
@@ -277,7 +277,7 @@ void PluginModel::deliver(const Answer& a) {
             return;
         downloadStatus_ = 1; // also for an empty answer
         const int32_t n = static_cast<int32_t>(a.rows.size());
-        entryCount_ = n < kSlots ? n : kSlots;
+        entryCount_ = n <= 0 ? 0 : n < kSlots ? n : kSlots;
         if (n <= 0)
             return;
         for (int i = 0; i < kSlots; ++i)

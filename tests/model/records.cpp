@@ -43,7 +43,7 @@ InputRecord::InputRecord(const std::string& text, int shape) : shape_(shape), re
     memcpy(bytes_.data(), text.c_str(), text.size() + 1);
     original_ = bytes_;
     record_.chars = bytes_.data();
-    record_.capacity = static_cast<uint32_t>(bytes_.size());
+    record_.capacity = static_cast<int32_t>(bytes_.size());
 }
 
 bool InputRecord::intact() const {
@@ -51,14 +51,14 @@ bool InputRecord::intact() const {
         return false;
     if (shape_ == kInNullBuffer)
         return record_.chars == nullptr && record_.capacity == 64;
-    return record_.chars == bytes_.data() && record_.capacity == bytes_.size() &&
-           bytes_ == original_;
+    return record_.chars == bytes_.data() &&
+           static_cast<size_t>(record_.capacity) == bytes_.size() && bytes_ == original_;
 }
 
-OutputRecord::OutputRecord(Kind kind, uint32_t capacity)
+OutputRecord::OutputRecord(Kind kind, int32_t capacity)
     : kind_(kind), capacity_(capacity), record_() {
     if (kind == kBuffer)
-        storage_.resize(capacity + 2 * kGuard);
+        storage_.resize(room() + 2 * kGuard);
     reset();
 }
 
@@ -71,7 +71,7 @@ void OutputRecord::reset() {
     }
     // No NUL anywhere: even a write of "" into capacity 1 changes the buffer.
     memset(storage_.data(), '#', storage_.size());
-    memset(storage_.data() + kGuard, kStale, capacity_);
+    memset(storage_.data() + kGuard, kStale, room());
     record_.chars = storage_.data() + kGuard;
 }
 
@@ -83,17 +83,17 @@ bool OutputRecord::guardsIntact() const {
     const char* begin = storage_.data();
     if (record_.chars != begin + kGuard)
         return false;
-    return allBytes(begin, kGuard, '#') && allBytes(begin + kGuard + capacity_, kGuard, '#');
+    return allBytes(begin, kGuard, '#') && allBytes(begin + kGuard + room(), kGuard, '#');
 }
 
 bool OutputRecord::untouched() const {
     if (!guardsIntact())
         return false;
-    return kind_ != kBuffer || allBytes(storage_.data() + kGuard, capacity_, kStale);
+    return kind_ != kBuffer || allBytes(storage_.data() + kGuard, room(), kStale);
 }
 
 bool OutputRecord::terminated() const {
-    return kind_ == kBuffer && memchr(record_.chars, '\0', capacity_) != nullptr;
+    return kind_ == kBuffer && memchr(record_.chars, '\0', room()) != nullptr;
 }
 
 std::string OutputRecord::text() const {

@@ -28,11 +28,12 @@ class InputRecord {
 };
 
 // A record the plugin writes into: `capacity` bytes between two guard areas, prefilled with
-// stale bytes without a NUL, or a record without a buffer, or none.
+// stale bytes without a NUL, or a record without a buffer, or none. A capacity below 0 gives
+// no buffer bytes at all: only the guards follow the buffer pointer.
 class OutputRecord {
   public:
     enum Kind { kNone, kNoBuffer, kBuffer };
-    OutputRecord(Kind kind, uint32_t capacity);
+    OutputRecord(Kind kind, int32_t capacity);
     EngineString* get() { return kind_ == kNone ? nullptr : &record_; }
     // Back to the state the constructor left, so that one record serves many calls.
     void reset();
@@ -44,8 +45,9 @@ class OutputRecord {
   private:
     static const int kGuard = 16;
     static const char kStale = 'S';
+    size_t room() const { return capacity_ > 0 ? static_cast<size_t>(capacity_) : 0; }
     Kind kind_;
-    uint32_t capacity_;
+    int32_t capacity_;
     std::vector<char> storage_;
     EngineString record_;
 };
