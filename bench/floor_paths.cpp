@@ -17,7 +17,7 @@ namespace {
 
 // A context block of this program's own, for the reference: one SteamInternal_ContextInit call
 // with the block current, as the plugin makes it at every use of a Steam interface.
-void STEAM_CALL fillNothing(void* context) {
+void TAVRIX_CALL fillNothing(void* context) {
     memset(context, 0, sizeof(SteamContext));
 }
 SteamContextInitData g_referenceBlock = {&fillNothing, 0, {}};

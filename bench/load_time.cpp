@@ -25,9 +25,9 @@
 
 namespace {
 
-typedef int32_t(ENGINE_CALL* BindFn)(EngineBlock*);
+typedef int32_t(TAVRIX_CALL* BindFn)(EngineBlock*);
 
-EngineFunction ENGINE_CALL lookup(const char*) {
+EngineFunction TAVRIX_CALL lookup(const char*) {
     return 1;
 }
 

@@ -8,14 +8,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(_WIN32)
-#define ENGINE_CALL __cdecl
-#else
-#define ENGINE_CALL
-#endif
+#include "platform/abi.h"
 
 typedef intptr_t EngineFunction;
-typedef EngineFunction(ENGINE_CALL* EngineLookup)(const char* name);
+typedef EngineFunction(TAVRIX_CALL* EngineLookup)(const char* name);
 
 struct EngineBlock {
     uint8_t hostVariables[2608]; // the host's own; never read here

@@ -117,7 +117,7 @@ void Player::runStep(const ScriptStep& step) {
         break;
     }
     case ScriptStep::Wait: {
-        const ExportSignature* run = findScriptExport("runSteamCallbacks");
+        const ScriptExport* run = findScriptExport("runSteamCallbacks");
         EngineNumber result = 0;
         int frame = 0;
         bool held = false;

@@ -34,10 +34,15 @@ std::string closestExport(const std::string& word) {
     return best;
 }
 
-std::string kindsOf(const ExportSignature& e) {
+bool isNumberKind(script_export::Argument kind) {
+    return kind == script_export::Argument::NumberIn;
+}
+
+std::string kindsOf(const ScriptExport& e) {
     std::string out;
-    for (const char* k = e.arguments; *k != '\0'; ++k)
-        out += std::string(out.empty() ? "" : ", ") + (*k == 'n' ? "number" : "string");
+    for (int i = 0; i < e.arguments.count; ++i)
+        out += std::string(out.empty() ? "" : ", ") +
+               (isNumberKind(e.arguments.kinds[i]) ? "number" : "string");
     return out;
 }
 
@@ -145,21 +150,23 @@ class LineReader {
     }
 
     bool checkArguments(const ScriptCall& c) {
-        const std::string kinds = c.exported->arguments;
+        const script_export::Arguments& kinds = c.exported->arguments;
+        const size_t count = static_cast<size_t>(kinds.count);
         const std::string name = c.exported->name;
-        if (c.arguments.size() != kinds.size()) {
-            error = name + " takes " + std::to_string(kinds.size()) +
-                    (kinds.size() == 1 ? " argument" : " arguments") +
-                    (kinds.empty() ? "" : " (" + kindsOf(*c.exported) + ")") + ", not " +
+        if (c.arguments.size() != count) {
+            error = name + " takes " + std::to_string(count) +
+                    (count == 1 ? " argument" : " arguments") +
+                    (count == 0 ? "" : " (" + kindsOf(*c.exported) + ")") + ", not " +
                     std::to_string(c.arguments.size());
             return false;
         }
-        for (size_t i = 0; i < kinds.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             const bool isNumber = c.arguments[i].kind == ScriptArgument::Number;
-            if (isNumber != (kinds[i] == 'n')) {
+            const bool wantsNumber = isNumberKind(kinds.kinds[i]);
+            if (isNumber != wantsNumber) {
                 error = "argument " + std::to_string(i + 1) + " of " + name + " must be " +
-                        (kinds[i] == 'n' ? "a number"
-                                         : "a string (\"text\" or a record such as name[32])") +
+                        (wantsNumber ? "a number"
+                                     : "a string (\"text\" or a record such as name[32])") +
                         ", not " + (isNumber ? "a number" : "a string");
                 return false;
             }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hostrunner/world.h"
-#include "loader/plugin_exports.h"
+#include "plugin/export_table.h"
 
 // A call's argument as written: a number, a quoted string (a fresh record holding the text),
 // or a named string record, which may set its buffer's capacity ("name[32]").
@@ -25,7 +25,7 @@ struct ScriptArgument {
 };
 
 struct ScriptCall {
-    const ExportSignature* exported = nullptr;
+    const ScriptExport* exported = nullptr;
     std::vector<ScriptArgument> arguments;
 };
 

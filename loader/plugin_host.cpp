@@ -14,7 +14,7 @@ struct LookupTally {
 };
 LookupTally g_tally;
 
-EngineFunction ENGINE_CALL countingLookup(const char* name) {
+EngineFunction TAVRIX_CALL countingLookup(const char* name) {
     if (g_tally.total != nullptr)
         ++*g_tally.total;
     for (int i = 0; i < g_tally.used; ++i)
@@ -28,12 +28,7 @@ EngineFunction ENGINE_CALL countingLookup(const char* name) {
     return ++g_tally.used;
 }
 
-typedef EngineNumber(ENGINE_CALL* Fn0)();
-typedef EngineNumber(ENGINE_CALL* FnN)(EngineNumber);
-typedef EngineNumber(ENGINE_CALL* FnNN)(EngineNumber, EngineNumber);
-typedef EngineNumber(ENGINE_CALL* FnS)(EngineString*);
-typedef EngineNumber(ENGINE_CALL* FnNS)(EngineNumber, EngineString*);
-typedef int32_t(ENGINE_CALL* BindFn)(EngineBlock*);
+typedef int32_t(TAVRIX_CALL* BindFn)(EngineBlock*);
 
 bool fileExists(const std::string& path) {
     FILE* f = fopen(path.c_str(), "rb");
@@ -77,39 +72,28 @@ int PluginHost::lookupCount(const char* name) const {
     return 0;
 }
 
-void* PluginHost::resolved(const char* name) const {
-    const ExportSignature* e = findScriptExport(name);
-    return e != nullptr ? exports_[e - kScriptExports] : nullptr;
-}
-
-EngineNumber PluginHost::call(const ExportSignature& e, const ExportArgument* a) const {
-    void* fn = exports_[&e - kScriptExports];
-    const std::string kind = e.arguments;
-    if (kind.empty())
-        return reinterpret_cast<Fn0>(fn)();
-    if (kind == "n")
-        return reinterpret_cast<FnN>(fn)(a[0].number);
-    if (kind == "nn")
-        return reinterpret_cast<FnNN>(fn)(a[0].number, a[1].number);
-    if (kind == "s")
-        return reinterpret_cast<FnS>(fn)(a[0].string);
-    return reinterpret_cast<FnNS>(fn)(a[0].number, a[1].string);
+EngineNumber PluginHost::call(const ScriptExport& e, const ExportArgument* args) const {
+    return e.call(exports_[&e - kScriptExports], args);
 }
 
 EngineNumber PluginHost::call(const char* name) const {
-    return reinterpret_cast<Fn0>(resolved(name))();
+    return call(*findScriptExport(name), nullptr);
 }
 EngineNumber PluginHost::call(const char* name, EngineNumber a) const {
-    return reinterpret_cast<FnN>(resolved(name))(a);
+    const ExportArgument args[] = {{a, nullptr}};
+    return call(*findScriptExport(name), args);
 }
 EngineNumber PluginHost::call(const char* name, EngineNumber a, EngineNumber b) const {
-    return reinterpret_cast<FnNN>(resolved(name))(a, b);
+    const ExportArgument args[] = {{a, nullptr}, {b, nullptr}};
+    return call(*findScriptExport(name), args);
 }
 EngineNumber PluginHost::call(const char* name, EngineString* s) const {
-    return reinterpret_cast<FnS>(resolved(name))(s);
+    const ExportArgument args[] = {{0, s}};
+    return call(*findScriptExport(name), args);
 }
 EngineNumber PluginHost::call(const char* name, EngineNumber a, EngineString* s) const {
-    return reinterpret_cast<FnNS>(resolved(name))(a, s);
+    const ExportArgument args[] = {{a, nullptr}, {0, s}};
+    return call(*findScriptExport(name), args);
 }
 
 std::string PluginHost::defaultPluginPath() {

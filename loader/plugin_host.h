@@ -7,7 +7,7 @@
 
 #include "host/engine_block.h"
 #include "loader/dynamic_library.h"
-#include "loader/plugin_exports.h"
+#include "plugin/export_table.h"
 
 class PluginHost {
   public:
@@ -22,8 +22,9 @@ class PluginHost {
     int lookupCount(const char* name) const;
     int lookupTotal() const { return lookups_; }
 
-    // Calls a script export; args holds one entry per letter of its signature.
-    EngineNumber call(const ExportSignature& e, const ExportArgument* args) const;
+    // Calls a script export with one argument per kind of its row. The shorter forms find the
+    // export by name and call it with the arguments its row takes, in the order given.
+    EngineNumber call(const ScriptExport& e, const ExportArgument* args) const;
     EngineNumber call(const char* name) const;
     EngineNumber call(const char* name, EngineNumber a) const;
     EngineNumber call(const char* name, EngineNumber a, EngineNumber b) const;
@@ -36,10 +37,8 @@ class PluginHost {
     static std::string defaultPluginPath();
 
   private:
-    void* resolved(const char* name) const;
-
     DynamicLibrary library_;
     EngineBlock block_;
-    void* exports_[64];
+    void* exports_[kScriptExportCount];
     int lookups_ = 0;
 };

@@ -71,3 +71,5 @@ EngineNumber isLeaderboardReady() {
 EngineNumber isScoresReady() {
     return engineFromBool(g_leaderboard != nullptr && g_leaderboard->isScoresReady());
 }
+
+TAVRIX_CHECK_EXPORT_TYPES()

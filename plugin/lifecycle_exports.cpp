@@ -44,3 +44,5 @@ EngineNumber getPlayerName(EngineString* name) {
     engineStringWrite(name, friends != nullptr ? friends->GetPersonaName() : "");
     return engineFromBool(friends != nullptr);
 }
+
+TAVRIX_CHECK_EXPORT_TYPES()

@@ -18,3 +18,5 @@ EngineNumber unlockAchievement(EngineString* achievement) {
         return kEngineFalse;
     return engineFromBool(g_achievements->unlock(name));
 }
+
+TAVRIX_CHECK_EXPORT_TYPES()

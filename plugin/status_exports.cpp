@@ -66,3 +66,5 @@ EngineNumber getLeaderboardItem_SteamID(EngineNumber index, EngineString* id) {
     engineStringWrite(id, decimalText(entry->steamIDUser, buffer + sizeof(buffer) - 1));
     return kEngineTrue;
 }
+
+TAVRIX_CHECK_EXPORT_TYPES()

@@ -10,11 +10,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(_WIN32)
-#define STEAM_CALL __cdecl
-#else
-#define STEAM_CALL
-#endif
+#include "platform/abi.h"
 
 // ---- handles: 64-bit, 0 means none ----
 typedef uint64_t SteamAPICall_t;
@@ -205,15 +201,15 @@ class ISteamClient {
 class CCallbackBase;
 
 extern "C" {
-bool STEAM_CALL SteamAPI_Init();
-void STEAM_CALL SteamAPI_Shutdown();
-void STEAM_CALL SteamAPI_RunCallbacks();
-void STEAM_CALL SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId);
-void STEAM_CALL SteamAPI_UnregisterCallback(CCallbackBase* callback);
-void STEAM_CALL SteamAPI_RegisterCallResult(CCallbackBase* callback, SteamAPICall_t call);
-void STEAM_CALL SteamAPI_UnregisterCallResult(CCallbackBase* callback, SteamAPICall_t call);
-HSteamUser STEAM_CALL SteamAPI_GetHSteamUser();
-HSteamPipe STEAM_CALL SteamAPI_GetHSteamPipe();
-void* STEAM_CALL SteamInternal_ContextInit(void* contextInitData);
-void* STEAM_CALL SteamInternal_CreateInterface(const char* version);
+bool TAVRIX_CALL SteamAPI_Init();
+void TAVRIX_CALL SteamAPI_Shutdown();
+void TAVRIX_CALL SteamAPI_RunCallbacks();
+void TAVRIX_CALL SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId);
+void TAVRIX_CALL SteamAPI_UnregisterCallback(CCallbackBase* callback);
+void TAVRIX_CALL SteamAPI_RegisterCallResult(CCallbackBase* callback, SteamAPICall_t call);
+void TAVRIX_CALL SteamAPI_UnregisterCallResult(CCallbackBase* callback, SteamAPICall_t call);
+HSteamUser TAVRIX_CALL SteamAPI_GetHSteamUser();
+HSteamPipe TAVRIX_CALL SteamAPI_GetHSteamPipe();
+void* TAVRIX_CALL SteamInternal_ContextInit(void* contextInitData);
+void* TAVRIX_CALL SteamInternal_CreateInterface(const char* version);
 }

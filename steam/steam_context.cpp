@@ -17,7 +17,7 @@ const SteamContext& steamContext() {
     return *static_cast<SteamContext*>(SteamInternal_ContextInit(&g_contextInit));
 }
 
-void STEAM_CALL fillSteamContext(void* block) {
+void TAVRIX_CALL fillSteamContext(void* block) {
     SteamContext* c = static_cast<SteamContext*>(block);
     memset(c, 0, sizeof(*c));
     const HSteamUser u = SteamAPI_GetHSteamUser();

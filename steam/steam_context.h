@@ -35,7 +35,7 @@ struct SteamContext {
 
 // The block handed to SteamInternal_ContextInit: words 0 and 1, then the 21 pointers.
 struct SteamContextInitData {
-    void(STEAM_CALL* fill)(void* context); // the library knows only a block of pointers
+    void(TAVRIX_CALL* fill)(void* context); // the library knows only a block of pointers
     uintptr_t counter;
     SteamContext context;
 };
@@ -49,4 +49,4 @@ const SteamContext& steamContext();
 
 // The fill routine the library calls: nulls all pointers, then fetches them in order and stops
 // at the first one Steam does not give.
-void STEAM_CALL fillSteamContext(void* context);
+void TAVRIX_CALL fillSteamContext(void* context);

@@ -250,7 +250,7 @@ void simResetAnswers() {
 
 extern "C" {
 
-STEAMSIM_EXPORT void STEAM_CALL SteamAPI_RunCallbacks() {
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RunCallbacks() {
     simCount(SIM_SteamAPI_RunCallbacks);
     if (g_inRunCallbacks) {
         simCallLine(SIM_SteamAPI_RunCallbacks, true, "SteamAPI_RunCallbacks() re-entered");

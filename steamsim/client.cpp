@@ -71,7 +71,7 @@ const char* const kVersions[SERVED_COUNT] = {
 
 // The plugin's init block as the library sees it: fill routine, counter, the 21 pointers.
 struct ContextBlock {
-    void(STEAM_CALL* fill)(void* context);
+    void(TAVRIX_CALL* fill)(void* context);
     uintptr_t counter;
     void* pointers[SERVED_COUNT];
 };
@@ -215,7 +215,7 @@ void STEAMSIM_API steamsim_withhold_interface(const char* version) {
 
 extern "C" {
 
-STEAMSIM_EXPORT bool STEAM_CALL SteamAPI_Init() {
+STEAMSIM_EXPORT bool TAVRIX_CALL SteamAPI_Init() {
     simCount(SIM_SteamAPI_Init);
     const bool ok = g_simConfig.available;
     if (ok) {
@@ -226,14 +226,14 @@ STEAMSIM_EXPORT bool STEAM_CALL SteamAPI_Init() {
     return ok;
 }
 
-STEAMSIM_EXPORT void STEAM_CALL SteamAPI_Shutdown() {
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_Shutdown() {
     simCount(SIM_SteamAPI_Shutdown);
     g_started = false;
     ++g_contextCounter;
     simCallLine(SIM_SteamAPI_Shutdown, true, "SteamAPI_Shutdown()");
 }
 
-STEAMSIM_EXPORT HSteamUser STEAM_CALL SteamAPI_GetHSteamUser() {
+STEAMSIM_EXPORT HSteamUser TAVRIX_CALL SteamAPI_GetHSteamUser() {
     simCount(SIM_SteamAPI_GetHSteamUser);
     const HSteamUser user = g_started ? 1 : 0;
     simCallLine(SIM_SteamAPI_GetHSteamUser, true, "SteamAPI_GetHSteamUser() -> %d",
@@ -241,7 +241,7 @@ STEAMSIM_EXPORT HSteamUser STEAM_CALL SteamAPI_GetHSteamUser() {
     return user;
 }
 
-STEAMSIM_EXPORT HSteamPipe STEAM_CALL SteamAPI_GetHSteamPipe() {
+STEAMSIM_EXPORT HSteamPipe TAVRIX_CALL SteamAPI_GetHSteamPipe() {
     simCount(SIM_SteamAPI_GetHSteamPipe);
     const HSteamPipe pipe = g_started ? 1 : 0;
     simCallLine(SIM_SteamAPI_GetHSteamPipe, true, "SteamAPI_GetHSteamPipe() -> %d",
@@ -249,7 +249,7 @@ STEAMSIM_EXPORT HSteamPipe STEAM_CALL SteamAPI_GetHSteamPipe() {
     return pipe;
 }
 
-STEAMSIM_EXPORT void* STEAM_CALL SteamInternal_CreateInterface(const char* version) {
+STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_CreateInterface(const char* version) {
     simCount(SIM_SteamInternal_CreateInterface);
     const bool ok = serves(SERVED_CLIENT, version);
     simCallLine(SIM_SteamInternal_CreateInterface, true,
@@ -258,7 +258,7 @@ STEAMSIM_EXPORT void* STEAM_CALL SteamInternal_CreateInterface(const char* versi
 }
 
 // The refill is logged before it runs, so the fill routine's calls follow it in the log.
-STEAMSIM_EXPORT void* STEAM_CALL SteamInternal_ContextInit(void* contextInitData) {
+STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_ContextInit(void* contextInitData) {
     simCount(SIM_SteamInternal_ContextInit);
     if (contextInitData == nullptr) {
         simCallLine(SIM_SteamInternal_ContextInit, true, "SteamInternal_ContextInit(null) -> null");

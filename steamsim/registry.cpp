@@ -162,7 +162,7 @@ void simResetRegistry() {
 
 extern "C" {
 
-STEAMSIM_EXPORT void STEAM_CALL SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId) {
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId) {
     simCount(SIM_SteamAPI_RegisterCallback);
     void* object = callback;
     const int existing = object != nullptr ? findCallback(object) : -1;
@@ -192,7 +192,7 @@ STEAMSIM_EXPORT void STEAM_CALL SteamAPI_RegisterCallback(CCallbackBase* callbac
     g_callbacks[g_callbackCount++] = CallbackRegistration{object, callbackId};
 }
 
-STEAMSIM_EXPORT void STEAM_CALL SteamAPI_UnregisterCallback(CCallbackBase* callback) {
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_UnregisterCallback(CCallbackBase* callback) {
     simCount(SIM_SteamAPI_UnregisterCallback);
     void* object = callback;
     const int i = object != nullptr ? findCallback(object) : -1;
@@ -212,7 +212,7 @@ STEAMSIM_EXPORT void STEAM_CALL SteamAPI_UnregisterCallback(CCallbackBase* callb
     simSetObjectFlags(object, static_cast<uint8_t>(simObjectFlags(object) & ~kSimFlagRegistered));
 }
 
-STEAMSIM_EXPORT void STEAM_CALL SteamAPI_RegisterCallResult(CCallbackBase* callback,
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallResult(CCallbackBase* callback,
                                                             SteamAPICall_t call) {
     simCount(SIM_SteamAPI_RegisterCallResult);
     void* object = callback;
@@ -245,7 +245,7 @@ STEAMSIM_EXPORT void STEAM_CALL SteamAPI_RegisterCallResult(CCallbackBase* callb
     g_callResults[g_callResultCount++] = CallResultRegistration{object, call};
 }
 
-STEAMSIM_EXPORT void STEAM_CALL SteamAPI_UnregisterCallResult(CCallbackBase* callback,
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_UnregisterCallResult(CCallbackBase* callback,
                                                               SteamAPICall_t call) {
     simCount(SIM_SteamAPI_UnregisterCallResult);
     void* object = callback;

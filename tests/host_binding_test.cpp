@@ -9,7 +9,7 @@
 
 namespace {
 std::map<std::string, int> g_asked;
-EngineFunction ENGINE_CALL lookup(const char* name) {
+EngineFunction TAVRIX_CALL lookup(const char* name) {
     ++g_asked[name];
     return static_cast<EngineFunction>(1000 + strlen(name));
 }

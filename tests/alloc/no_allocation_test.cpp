@@ -17,7 +17,6 @@
 #include <limits.h>
 #include <string.h>
 
-#include "loader/plugin_exports.h"
 #include "plugin/exports.h"
 #include "steamsim/steamsim.h"
 #include "tests/alloc/alloc_counter.h"
@@ -25,19 +24,9 @@
 #include "tests/alloc/export_table.h"
 #include "tests/alloc/state_fixture.h"
 #include "tests/support/engine_values.h"
+#include "tests/support/linked_exports.h"
 
 using namespace alloc_test;
-
-// The table the other tests call exports from holds every script export the host can call,
-// with the same argument kinds; A6_DLLAPI is called by name beside it.
-TEST(ExportTable, HoldsEveryScriptExport) {
-    EXPECT_EQ(kExportCount, kScriptExportCount);
-    for (int i = 0; i < kScriptExportCount; ++i) {
-        const Export* e = findExport(kScriptExports[i].name);
-        ASSERT_NE(e, nullptr) << kScriptExports[i].name << " is never called by these tests";
-        EXPECT_STREQ(e->arguments, kScriptExports[i].arguments) << e->name;
-    }
-}
 
 TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     Record player(64, "stale");
@@ -153,25 +142,26 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
     // One round: every export but the two that start and stop Steam, with every argument,
     // then the board found and scores downloaded again, so the next round finds them there.
     const auto round = [&] {
-        for (const Export& e : kExports) {
-            const char* k = e.arguments;
+        for (const ScriptExport& e : kScriptExports) {
+            const int n = numberArguments(e);
+            const bool text = e.takesText();
             if (strcmp(e.name, "initSteam") == 0 || strcmp(e.name, "shutdownSteam") == 0)
                 continue;
-            if (k[0] == '\0') {
-                callExport(e, 0, 0, nullptr);
-            } else if (strcmp(k, "n") == 0) {
-                for (EngineNumber n : numbers)
-                    callExport(e, n, 0, nullptr);
-            } else if (strcmp(k, "nn") == 0) {
+            if (n == 0 && !text) {
+                callLinked(e, nullptr, nullptr);
+            } else if (n == 1 && !text) {
+                for (EngineNumber number : numbers)
+                    callLinked(e, &number, nullptr);
+            } else if (n == 2 && !text) {
                 for (const auto& p : pairs)
-                    callExport(e, p[0], p[1], nullptr);
-            } else if (strcmp(k, "s") == 0) {
+                    callLinked(e, p, nullptr);
+            } else if (n == 0) {
                 for (EngineString* s : records)
-                    callExport(e, 0, 0, s);
+                    callLinked(e, nullptr, s);
             } else {
-                for (EngineNumber n : numbers)
+                for (EngineNumber number : numbers)
                     for (EngineString* s : records)
-                        callExport(e, n, 0, s);
+                        callLinked(e, &number, s);
             }
             pump();
         }

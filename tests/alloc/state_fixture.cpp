@@ -16,7 +16,7 @@ using namespace alloc_test;
 
 namespace {
 
-EngineFunction ENGINE_CALL lookup(const char*) {
+EngineFunction TAVRIX_CALL lookup(const char*) {
     return 1;
 }
 
