@@ -1,6 +1,6 @@
 #include "hostrunner/player.h"
 
-#include "hostrunner/values.h"
+#include "hostrunner/script_values.h"
 #include "loader/debug_capture.h"
 #include "steamsim/steamsim.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "hostrunner/script_values.h"
 #include "hostrunner/tokens.h"
-#include "hostrunner/values.h"
 
 namespace {
 

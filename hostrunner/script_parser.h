@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hostrunner/world.h"
+#include "hostrunner/world_lines.h"
 #include "plugin/export_table.h"
 
 // A call's argument as written: a number, a quoted string (a fresh record holding the text),

@@ -1,6 +1,6 @@
 #include "hostrunner/tokens.h"
 
-#include "hostrunner/values.h"
+#include "hostrunner/script_values.h"
 
 namespace {
 

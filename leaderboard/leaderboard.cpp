@@ -14,7 +14,7 @@ RequestStatus armed(SteamAPICall_t call) {
 } // namespace
 
 Leaderboard::Leaderboard()
-    : leaderboardHandle(0), entryCount(0), entries(), leaderboardReady(false), scoresReady(false),
+    : leaderboardHandle(0), entryCount(0), entries(), scoresReady(false),
       leaderboardStatus(kRequestPending), scoresStatus(kRequestPending),
       uploadRequestStatus(kRequestPending), uploadScoreChanged(false), uploadGlobalRank(0),
       missingNames(0) {
@@ -22,7 +22,6 @@ Leaderboard::Leaderboard()
 }
 
 void Leaderboard::find(const char* name) {
-    leaderboardReady = false;
     scoresReady = false;
     leaderboardHandle = 0;
     leaderboardStatus = kRequestFailed;
@@ -91,12 +90,10 @@ const char* Leaderboard::slotName(const LeaderboardEntry_t& entry) const {
 void Leaderboard::handleFindResult(LeaderboardFindResult_t* payload, bool ioFailure) {
     if (payload->leaderboardFound == 0 || ioFailure) {
         writeDebugLine("Leaderboard could not be found\n");
-        leaderboardReady = false;
         leaderboardStatus = kRequestFailed;
         return;
     }
     leaderboardHandle = payload->leaderboard;
-    leaderboardReady = true;
     leaderboardStatus = kRequestSucceeded;
 }
 

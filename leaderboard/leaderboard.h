@@ -8,7 +8,7 @@
 // entries could be read fails. An empty or failed answer, or one that arrives while Steam holds
 // no user-stats interface to read entries with (after a shutdown), leaves the table and the
 // entry count as they were (an empty answer sets the count to 0). Readers never call Steam,
-// except the name reader, which asks Steam for the slot's user's name.
+// except the name reader and namesReady, which ask Steam for the slot users' names.
 //
 // Beside the flags, each kind of request keeps a status that a script can tell apart:
 // 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it
@@ -34,7 +34,8 @@ class Leaderboard {
     bool downloadAroundUser(int32_t start, int32_t end);
     bool downloadFriends();
 
-    bool isLeaderboardReady() const { return leaderboardReady; }
+    // The board is ready exactly when the newest find succeeded.
+    bool isLeaderboardReady() const { return leaderboardStatus == kRequestSucceeded; }
     bool isScoresReady() const { return scoresReady; }
     // Null for a slot number outside 0 to 9.
     const LeaderboardEntry_t* slot(int32_t index) const {
@@ -69,7 +70,6 @@ class Leaderboard {
     SteamLeaderboard_t leaderboardHandle;
     int32_t entryCount;
     LeaderboardEntry_t entries[kSlots];
-    bool leaderboardReady;
     bool scoresReady;
     CCallResult<Leaderboard, LeaderboardFindResult_t> findCallResult;
     CCallResult<Leaderboard, LeaderboardScoresDownloaded_t> downloadCallResult;
@@ -81,4 +81,5 @@ class Leaderboard {
     bool uploadScoreChanged;
     int32_t uploadGlobalRank;
     uint16_t missingNames; // bit i: slot i's user's name not yet known to Steam
+    static_assert(sizeof(missingNames) * 8 >= kSlots, "a bit of missingNames for every slot");
 };

@@ -1,11 +1,19 @@
+// One leaderboard: finding it, uploading, downloading entries, reading them slot by slot, and
+// what happened to each kind of request. The Leaderboard service's exports.
+#include "host/decimal_text.h"
 #include "leaderboard/leaderboard.h"
 #include "plugin/exports.h"
 #include "plugin/services.h"
 
 namespace {
 
-const LeaderboardEntry_t* slotAt(EngineNumber index) {
-    return g_leaderboard != nullptr ? g_leaderboard->slot(engineToInt(index)) : nullptr;
+// A slot reader: `none` without the service, -1 for an index outside 0 to 9, else what `read`
+// gives for the slot's entry.
+template <typename Read> EngineNumber readSlot(EngineNumber index, EngineNumber none, Read read) {
+    if (g_leaderboard == nullptr)
+        return none;
+    const LeaderboardEntry_t* entry = g_leaderboard->slot(engineToInt(index));
+    return entry != nullptr ? read(*entry) : kEngineError;
 }
 
 } // namespace
@@ -14,62 +22,130 @@ EngineNumber findLeaderboard(EngineString* name) {
     const char* text = engineStringText(name);
     if (g_leaderboard != nullptr && text != nullptr)
         g_leaderboard->find(text);
-    return kEngineFalse;
+    return kNoResult;
 }
 
 EngineNumber uploadScore(EngineNumber score) {
     if (g_leaderboard != nullptr)
         g_leaderboard->upload(engineToInt(score));
-    return kEngineFalse;
+    return kNoResult;
 }
 
 EngineNumber downloadScoresGlobal(EngineNumber start, EngineNumber end) {
-    return engineFromBool(g_leaderboard != nullptr &&
-                          g_leaderboard->downloadGlobal(engineToInt(start), engineToInt(end)));
+    if (g_leaderboard == nullptr)
+        return noService::downloadScoresGlobal;
+    return engineFromBool(g_leaderboard->downloadGlobal(engineToInt(start), engineToInt(end)));
 }
 
 EngineNumber downloadScoresAroundUser(EngineNumber start, EngineNumber end) {
-    return engineFromBool(g_leaderboard != nullptr &&
-                          g_leaderboard->downloadAroundUser(engineToInt(start), engineToInt(end)));
+    if (g_leaderboard == nullptr)
+        return noService::downloadScoresAroundUser;
+    return engineFromBool(g_leaderboard->downloadAroundUser(engineToInt(start), engineToInt(end)));
 }
 
 EngineNumber downloadScoresFriends() {
-    return engineFromBool(g_leaderboard != nullptr && g_leaderboard->downloadFriends());
-}
-
-EngineNumber getLeaderboardItem_AccountID(EngineNumber index) {
-    const LeaderboardEntry_t* entry = slotAt(index);
-    return entry != nullptr ? engineFromInt(static_cast<int32_t>(entry->steamIDUser & 0xFFFFFFFFu))
-                            : kEngineError;
-}
-
-EngineNumber getLeaderboardItem_Score(EngineNumber index) {
-    const LeaderboardEntry_t* entry = slotAt(index);
-    return entry != nullptr ? engineFromInt(entry->score) : kEngineError;
-}
-
-EngineNumber getLeaderboardItem_Rank(EngineNumber index) {
-    const LeaderboardEntry_t* entry = slotAt(index);
-    return entry != nullptr ? engineFromInt(entry->globalRank) : kEngineError;
-}
-
-EngineNumber getLeaderboardItem_Name(EngineNumber index, EngineString* name) {
-    const LeaderboardEntry_t* entry = slotAt(index);
-    if (entry == nullptr || engineStringText(name) == nullptr)
-        return kEngineError;
-    const char* text = g_leaderboard->slotName(*entry);
-    if (text == nullptr)
-        return kEngineError;
-    engineStringWrite(name, text);
-    return kEngineTrue;
+    if (g_leaderboard == nullptr)
+        return noService::downloadScoresFriends;
+    return engineFromBool(g_leaderboard->downloadFriends());
 }
 
 EngineNumber isLeaderboardReady() {
-    return engineFromBool(g_leaderboard != nullptr && g_leaderboard->isLeaderboardReady());
+    if (g_leaderboard == nullptr)
+        return noService::isLeaderboardReady;
+    return engineFromBool(g_leaderboard->isLeaderboardReady());
+}
+
+EngineNumber getLeaderboardStatus() {
+    if (g_leaderboard == nullptr)
+        return noService::getLeaderboardStatus;
+    return engineFromInt(g_leaderboard->findStatus());
+}
+
+EngineNumber getUploadStatus() {
+    if (g_leaderboard == nullptr)
+        return noService::getUploadStatus;
+    return engineFromInt(g_leaderboard->uploadStatus());
+}
+
+EngineNumber getUploadRank() {
+    if (g_leaderboard == nullptr)
+        return noService::getUploadRank;
+    return engineFromInt(g_leaderboard->uploadRank());
+}
+
+EngineNumber getUploadChanged() {
+    if (g_leaderboard == nullptr)
+        return noService::getUploadChanged;
+    return engineFromBool(g_leaderboard->uploadChanged());
 }
 
 EngineNumber isScoresReady() {
-    return engineFromBool(g_leaderboard != nullptr && g_leaderboard->isScoresReady());
+    if (g_leaderboard == nullptr)
+        return noService::isScoresReady;
+    return engineFromBool(g_leaderboard->isScoresReady());
+}
+
+EngineNumber getScoresStatus() {
+    if (g_leaderboard == nullptr)
+        return noService::getScoresStatus;
+    return engineFromInt(g_leaderboard->downloadStatus());
+}
+
+EngineNumber getLeaderboardEntryCount() {
+    if (g_leaderboard == nullptr)
+        return noService::getLeaderboardEntryCount;
+    return engineFromInt(g_leaderboard->deliveredEntries());
+}
+
+EngineNumber isNamesReady() {
+    if (g_leaderboard == nullptr)
+        return noService::isNamesReady;
+    return engineFromBool(g_leaderboard->namesReady());
+}
+
+EngineNumber getLeaderboardItem_Rank(EngineNumber index) {
+    return readSlot(index, noService::getLeaderboardItem_Rank, [](const LeaderboardEntry_t& entry) {
+        return engineFromInt(entry.globalRank);
+    });
+}
+
+EngineNumber getLeaderboardItem_Score(EngineNumber index) {
+    return readSlot(index, noService::getLeaderboardItem_Score,
+                    [](const LeaderboardEntry_t& entry) { return engineFromInt(entry.score); });
+}
+
+// The low 32 bits of the Steam ID, which the output conversion then wraps past 2^21.
+EngineNumber getLeaderboardItem_AccountID(EngineNumber index) {
+    return readSlot(index, noService::getLeaderboardItem_AccountID,
+                    [](const LeaderboardEntry_t& entry) {
+                        return engineFromInt(static_cast<int32_t>(entry.steamIDUser & 0xFFFFFFFFu));
+                    });
+}
+
+// Without a friends interface no name can be had: -1 and the record untouched.
+EngineNumber getLeaderboardItem_Name(EngineNumber index, EngineString* name) {
+    return readSlot(index, noService::getLeaderboardItem_Name,
+                    [name](const LeaderboardEntry_t& entry) -> EngineNumber {
+                        if (engineStringText(name) == nullptr)
+                            return refused::getLeaderboardItem_Name;
+                        const char* text = g_leaderboard->slotName(entry);
+                        if (text == nullptr)
+                            return kEngineError;
+                        engineStringWrite(name, text);
+                        return kEngineTrue;
+                    });
+}
+
+EngineNumber getLeaderboardItem_SteamID(EngineNumber index, EngineString* id) {
+    return readSlot(index, noService::getLeaderboardItem_SteamID,
+                    [id](const LeaderboardEntry_t& entry) -> EngineNumber {
+                        if (engineStringText(id) == nullptr)
+                            return refused::getLeaderboardItem_SteamID;
+                        char buffer[24];
+                        engineStringWrite(
+                            id, decimalText(entry.steamIDUser, buffer + sizeof(buffer) - 1));
+                        return kEngineTrue;
+                    });
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

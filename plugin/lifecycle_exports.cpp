@@ -1,5 +1,7 @@
+// Starting and stopping Steam, pumping its callbacks, and who the player is.
 #include <new>
 
+#include "host/decimal_text.h"
 #include "leaderboard/leaderboard.h"
 #include "plugin/exports.h"
 #include "plugin/services.h"
@@ -28,21 +30,32 @@ EngineNumber initSteam() {
 
 EngineNumber shutdownSteam() {
     SteamAPI_Shutdown();
-    return kEngineFalse;
+    return kNoResult;
 }
 
 EngineNumber runSteamCallbacks() {
     SteamAPI_RunCallbacks();
-    return kEngineFalse;
+    return kNoResult;
 }
 
 // Without a friends interface no name can be had: an empty name and 0.
 EngineNumber getPlayerName(EngineString* name) {
     if (engineStringText(name) == nullptr)
-        return kEngineFalse;
+        return refused::getPlayerName;
     ISteamFriends* friends = steamContext().friends;
     engineStringWrite(name, friends != nullptr ? friends->GetPersonaName() : "");
     return engineFromBool(friends != nullptr);
+}
+
+// Without Steam's user interface no ID can be had: an empty text and 0.
+EngineNumber getPlayerSteamID(EngineString* id) {
+    if (engineStringText(id) == nullptr)
+        return refused::getPlayerSteamID;
+    ISteamUser* user = steamContext().user;
+    char buffer[24];
+    engineStringWrite(
+        id, user != nullptr ? decimalText(user->GetSteamID(), buffer + sizeof(buffer) - 1) : "");
+    return engineFromBool(user != nullptr);
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

@@ -1,3 +1,4 @@
+// The player's stats and achievements: the Achivements service's exports.
 #include "plugin/exports.h"
 #include "plugin/services.h"
 #include "stats/achievements.h"
@@ -5,17 +6,27 @@
 EngineNumber requestStats() {
     if (g_achievements != nullptr)
         g_achievements->requestStats();
-    return kEngineFalse;
+    return kNoResult;
 }
 
 EngineNumber statsReceived() {
-    return engineFromBool(g_achievements != nullptr && g_achievements->statsReceived());
+    if (g_achievements == nullptr)
+        return noService::statsReceived;
+    return engineFromBool(g_achievements->statsReceived());
+}
+
+EngineNumber getStatsStatus() {
+    if (g_achievements == nullptr)
+        return noService::getStatsStatus;
+    return engineFromInt(g_achievements->statsStatus());
 }
 
 EngineNumber unlockAchievement(EngineString* achievement) {
     const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr || name == nullptr)
-        return kEngineFalse;
+    if (g_achievements == nullptr)
+        return noService::unlockAchievement;
+    if (name == nullptr)
+        return refused::unlockAchievement;
     return engineFromBool(g_achievements->unlock(name));
 }
 

@@ -9,8 +9,8 @@ TEST(EngineNumber, InputRoundsTowardMinusInfinity) {
         EngineNumber raw;
         int32_t expected;
     } cases[] = {
-        {raw(2.5), 2},        {raw(-0.5), -1}, {raw(9.99), 9}, {raw(10), 10}, {raw(-1), -1},
-        {raw(1234.75), 1234}, {0, 0},          {1, 0},         {-1, -1},      {INT_MAX, 2097151},
+        {num(2.5), 2},        {num(-0.5), -1}, {num(9.99), 9}, {num(10), 10}, {num(-1), -1},
+        {num(1234.75), 1234}, {0, 0},          {1, 0},         {-1, -1},      {INT_MAX, 2097151},
         {INT_MIN, -2097152},
     };
     for (const auto& c : cases)

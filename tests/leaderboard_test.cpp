@@ -201,15 +201,15 @@ TEST_F(LeaderboardTest, RequestKindsAndRanges) {
     EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
                   .find("request=2, start=0, end=0)"),
               std::string::npos);
-    downloadScoresGlobal(raw(1), raw(10));
+    downloadScoresGlobal(num(1), num(10));
     EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
                   .find("request=0, start=1, end=10)"),
               std::string::npos);
-    downloadScoresAroundUser(raw(-4), raw(5));
+    downloadScoresAroundUser(num(-4), num(5));
     EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
                   .find("request=1, start=-4, end=5)"),
               std::string::npos);
-    downloadScoresGlobal(raw(2.5), raw(-0.5));
+    downloadScoresGlobal(num(2.5), num(-0.5));
     EXPECT_NE(std::string(steamsim_last_call("DownloadLeaderboardEntries"))
                   .find("request=0, start=2, end=-1)"),
               std::string::npos);
@@ -221,13 +221,13 @@ TEST_F(LeaderboardTest, UploadKeepsBestAndChangesNoFlag) {
     findReady("Weekly");
     downloadScoresGlobal(num(1), num(10));
     pump();
-    uploadScore(raw(1234.75));
+    uploadScore(num(1234.75));
     EXPECT_NE(std::string(steamsim_last_call("UploadLeaderboardScore")).find("1234"),
               std::string::npos);
     EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), INT32_MIN); // not before the pump
     pump();
     EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), 1234);
-    uploadScore(raw(-0.5));
+    uploadScore(num(-0.5));
     pump();
     EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), 1234);
     EXPECT_NE(std::string(steamsim_last_call("UploadLeaderboardScore")).find("-1"),
@@ -264,9 +264,9 @@ TEST_F(LeaderboardTest, ReaderIndexesAndValueWrap) {
     EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(-(1 << 21)));
     EXPECT_EQ(getLeaderboardItem_AccountID(num(0)), num(5));
     EXPECT_EQ(getLeaderboardItem_AccountID(num(1)), kEngineError); // all ones reads as -1
-    EXPECT_EQ(getLeaderboardItem_Score(raw(9.99)), getLeaderboardItem_Score(num(9)));
-    EXPECT_EQ(getLeaderboardItem_Rank(raw(1.5)), num(2));
-    for (EngineNumber bad : {raw(10), raw(-0.5), raw(-1), INT_MIN, INT_MAX}) {
+    EXPECT_EQ(getLeaderboardItem_Score(num(9.99)), getLeaderboardItem_Score(num(9)));
+    EXPECT_EQ(getLeaderboardItem_Rank(num(1.5)), num(2));
+    for (EngineNumber bad : {num(10), num(-0.5), num(-1), INT_MIN, INT_MAX}) {
         EXPECT_EQ(getLeaderboardItem_Rank(bad), kEngineError) << bad;
         EXPECT_EQ(getLeaderboardItem_Score(bad), kEngineError) << bad;
         EXPECT_EQ(getLeaderboardItem_AccountID(bad), kEngineError) << bad;

@@ -89,7 +89,7 @@ TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
     h.call("runSteamCallbacks");
     ASSERT_EQ(h.call("isLeaderboardReady"), kEngineTrue);
     EXPECT_EQ(h.call("statsReceived"), kEngineTrue);
-    ASSERT_EQ(h.call("downloadScoresGlobal", raw(1), raw(10)), kEngineTrue);
+    ASSERT_EQ(h.call("downloadScoresGlobal", num(1), num(10)), kEngineTrue);
     h.call("runSteamCallbacks");
     ASSERT_EQ(h.call("isScoresReady"), kEngineTrue);
     for (int i = 0; i < 10; ++i) {

@@ -167,7 +167,7 @@ TEST_F(StatusTest, ExactSteamIdsAsText) {
     EXPECT_EQ(id.text(), std::to_string(kUser));
     EXPECT_EQ(getLeaderboardItem_SteamID(num(9), id.get()), kEngineTrue);
     EXPECT_EQ(id.text(), "0"); // no entry in that slot
-    for (EngineNumber bad : {raw(10), raw(-0.5)})
+    for (EngineNumber bad : {num(10), num(-0.5)})
         EXPECT_EQ(getLeaderboardItem_SteamID(bad, id.get()), kEngineError);
     EXPECT_EQ(getLeaderboardItem_SteamID(num(0), nullptr), kEngineError);
 

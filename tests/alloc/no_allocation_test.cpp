@@ -134,10 +134,10 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
                                      stale.get(),  small.get(),       one.get(),     zero.get(),
                                      &noBuffer,    &noCapacity,       nullptr};
     const EngineNumber numbers[] = {num(0),   num(1),    num(9),    num(10),   num(-1),
-                                    raw(0.5), raw(-0.5), raw(9.99), INT32_MIN, INT32_MAX};
+                                    num(0.5), num(-0.5), num(9.99), INT32_MIN, INT32_MAX};
     const EngineNumber pairs[][2] = {
         {num(1), num(10)}, {num(-4), num(5)},     {num(10), num(1)},     {num(50), num(60)},
-        {num(0), num(0)},  {raw(0.5), raw(-0.5)}, {INT32_MIN, INT32_MAX}};
+        {num(0), num(0)},  {num(0.5), num(-0.5)}, {INT32_MIN, INT32_MAX}};
 
     // One round: every export but the two that start and stop Steam, with every argument,
     // then the board found and scores downloaded again, so the next round finds them there.

@@ -12,7 +12,7 @@
 #include "steamsim/steamsim.h"
 #include "tests/model/records.h"
 #include "tests/model/sequence_check.h"
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 #include "tests/support/engine_values.h"
 

@@ -2,7 +2,7 @@
 # the stand-in. Included by tests/model and by fuzz/; defined once per build.
 if(NOT TARGET tavrix_model)
   add_library(tavrix_model STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/values.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/step_values.cpp
     ${CMAKE_CURRENT_LIST_DIR}/step.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_data.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steam_model.cpp

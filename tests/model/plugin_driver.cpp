@@ -6,7 +6,7 @@
 #include "plugin/services.h"
 #include "stats/achievements.h"
 #include "steamsim/steamsim.h"
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 
 namespace model {

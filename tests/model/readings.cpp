@@ -5,7 +5,7 @@
 
 #include "plugin/exports.h"
 #include "tests/model/plugin_driver.h"
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 
 namespace model {
 

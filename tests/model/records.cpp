@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 
 namespace model {
 

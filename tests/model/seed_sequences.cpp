@@ -1,7 +1,7 @@
 #include "tests/model/seed_sequences.h"
 
 #include "steamsim/steamsim.h"
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 
 namespace model {
 

@@ -7,7 +7,7 @@
 #include "tests/model/plugin_model.h"
 #include "tests/model/readings.h"
 #include "tests/model/steam_model.h"
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 
 namespace model {
 

@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 #include "steamsim/steamsim.h"
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 
 namespace model {
 

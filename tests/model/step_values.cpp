@@ -1,4 +1,4 @@
-#include "tests/model/values.h"
+#include "tests/model/step_values.h"
 
 #include <limits.h>
 #include <stdio.h>

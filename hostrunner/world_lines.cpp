@@ -1,6 +1,6 @@
-#include "hostrunner/world.h"
+#include "hostrunner/world_lines.h"
 
-#include "hostrunner/values.h"
+#include "hostrunner/script_values.h"
 #include "steamsim/steamsim.h"
 #include "steamsim/world.h" // the sizes of the stand-in's tables
 

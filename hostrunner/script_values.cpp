@@ -1,4 +1,4 @@
-#include "hostrunner/values.h"
+#include "hostrunner/script_values.h"
 
 namespace {
 
