@@ -171,10 +171,15 @@ void Player::runStep(const ScriptStep& step) {
         failure(step.line,
                 std::string("FAILED: Steam contract violation: ") + (last != nullptr ? last : ""));
     }
+    if (host_.stackFaults() != stackFaults_) {
+        stackFaults_ = host_.stackFaults();
+        failure(step.line, "FAILED: " + host_.lastStackFault());
+    }
 }
 
 int Player::play(const std::vector<ScriptStep>& steps) {
     violations_ = steamsim_violations();
+    stackFaults_ = host_.stackFaults();
     for (const ScriptStep& step : steps)
         runStep(step);
     const int failed = static_cast<int>(failedLines_.size());

@@ -52,4 +52,5 @@ class Player {
     int expects_ = 0;
     std::vector<int> failedLines_;
     int violations_ = 0;
+    int stackFaults_ = 0;
 };

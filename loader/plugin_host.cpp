@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "loader/checked_call.h"
+
 namespace {
 
 // The block's lookup function has no context: one host per process keeps its tally here.
@@ -27,8 +29,6 @@ EngineFunction TAVRIX_CALL countingLookup(const char* name) {
     g_tally.counts[g_tally.used] = 1;
     return ++g_tally.used;
 }
-
-typedef int32_t(TAVRIX_CALL* BindFn)(EngineBlock*);
 
 bool fileExists(const std::string& path) {
     FILE* f = fopen(path.c_str(), "rb");
@@ -62,7 +62,10 @@ bool PluginHost::load(const std::string& path, std::string& error) {
 
 int32_t PluginHost::bind() {
     g_tally.total = &lookups_;
-    return reinterpret_cast<BindFn>(library_.symbol("A6_DLLAPI"))(&block_);
+    int32_t shift = 0;
+    const int32_t result = checkedBindCall(library_.symbol("A6_DLLAPI"), &block_, &shift);
+    noteShift("A6_DLLAPI", shift);
+    return result;
 }
 
 int PluginHost::lookupCount(const char* name) const {
@@ -72,8 +75,19 @@ int PluginHost::lookupCount(const char* name) const {
     return 0;
 }
 
+void PluginHost::noteShift(const char* name, int32_t shift) const {
+    if (shift == 0)
+        return;
+    ++stackFaults_;
+    lastStackFault_ =
+        std::string(name) + " moved the stack pointer by " + std::to_string(shift) + " bytes";
+}
+
 EngineNumber PluginHost::call(const ScriptExport& e, const ExportArgument* args) const {
-    return e.call(exports_[&e - kScriptExports], args);
+    int32_t shift = 0;
+    const EngineNumber result = checkedCall(exports_[&e - kScriptExports], e, args, &shift);
+    noteShift(e.name, shift);
+    return result;
 }
 
 EngineNumber PluginHost::call(const char* name) const {

@@ -23,7 +23,8 @@ class PluginHost {
     int lookupTotal() const { return lookups_; }
 
     // Calls a script export with one argument per kind of its row. The shorter forms find the
-    // export by name and call it with the arguments its row takes, in the order given.
+    // export by name and call it with the arguments its row takes, in the order given. Every
+    // call is checked for a moved stack pointer (checked_call.h); the faults are counted here.
     EngineNumber call(const ScriptExport& e, const ExportArgument* args) const;
     EngineNumber call(const char* name) const;
     EngineNumber call(const char* name, EngineNumber a) const;
@@ -31,14 +32,21 @@ class PluginHost {
     EngineNumber call(const char* name, EngineString* s) const;
     EngineNumber call(const char* name, EngineNumber a, EngineString* s) const;
 
+    int stackFaults() const { return stackFaults_; }
+    const std::string& lastStackFault() const { return lastStackFault_; } // "" when none
+
     void* symbol(const char* name) const { return library_.symbol(name); }
 
     // The default plugin path beside this program's stand-in, per build.
     static std::string defaultPluginPath();
 
   private:
+    void noteShift(const char* name, int32_t shift) const;
+
     DynamicLibrary library_;
     EngineBlock block_;
     void* exports_[kScriptExportCount];
     int lookups_ = 0;
+    mutable int stackFaults_ = 0;
+    mutable std::string lastStackFault_;
 };

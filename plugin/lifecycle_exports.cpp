@@ -52,10 +52,15 @@ EngineNumber getPlayerSteamID(EngineString* id) {
     if (engineStringText(id) == nullptr)
         return refused::getPlayerSteamID;
     ISteamUser* user = steamContext().user;
+    if (user == nullptr) {
+        engineStringWrite(id, "");
+        return kEngineFalse;
+    }
+    CSteamID player = 0;
+    user->GetSteamID(&player);
     char buffer[24];
-    engineStringWrite(
-        id, user != nullptr ? decimalText(user->GetSteamID(), buffer + sizeof(buffer) - 1) : "");
-    return engineFromBool(user != nullptr);
+    engineStringWrite(id, decimalText(player, buffer + sizeof(buffer) - 1));
+    return kEngineTrue;
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

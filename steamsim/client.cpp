@@ -6,8 +6,9 @@
 //   the plugin's next SteamInternal_ContextInit refills its pointers from the new state.
 // - Pipe and user are non-zero only while Steam is started.
 // - Each getter answers its interface only for the exact version string the plugin asks for
-//   and only while that version is not withheld; otherwise null. The 16 interfaces the plugin
-//   never calls are distinct zero-filled objects: calling one fails at once.
+//   and only while that version is not withheld; otherwise null. The client and the four
+//   interfaces the plugin calls are the slot-table objects of slot_table.h; the 16 interfaces
+//   the plugin never calls are distinct zero-filled objects: calling one fails at once.
 #include <inttypes.h>
 #include <string.h>
 
@@ -94,9 +95,8 @@ bool serves(Served which, const char* version) {
     return version != nullptr && strcmp(version, kVersions[which]) == 0 && !g_withheld[which];
 }
 
-template <typename T>
-T* serveUserBound(Served which, SimFunction function, HSteamUser user, HSteamPipe pipe,
-                  const char* version, T* object) {
+void* serveUserBound(Served which, SimFunction function, HSteamUser user, HSteamPipe pipe,
+                     const char* version, void* object) {
     simCount(function);
     const bool ok = serves(which, version);
     simCallLine(function, true, "%s(user=%d, pipe=%d, \"%s\") -> %s", kSimFunctionNames[function],
@@ -104,100 +104,50 @@ T* serveUserBound(Served which, SimFunction function, HSteamUser user, HSteamPip
     return ok ? object : nullptr;
 }
 
-template <typename T> T* dummy(Served which) {
-    return reinterpret_cast<T*>(&g_dummies[which]);
+void* dummy(Served which) {
+    return &g_dummies[which];
 }
 
-class SimClient final : public ISteamClient {
-  public:
-    ISteamUser* GetISteamUser(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_USER, SIM_GetISteamUser, u, p, v, simSteamUser());
-    }
-    ISteamFriends* GetISteamFriends(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_FRIENDS, SIM_GetISteamFriends, u, p, v, simSteamFriends());
-    }
-    ISteamUtils* GetISteamUtils(HSteamPipe p, const char* v) override {
-        simCount(SIM_GetISteamUtils);
-        const bool ok = serves(SERVED_UTILS, v);
-        simCallLine(SIM_GetISteamUtils, true, "GetISteamUtils(pipe=%d, \"%s\") -> %s",
-                    static_cast<int>(p), shown(v), ok ? "ok" : "null");
-        return ok ? simSteamUtils() : nullptr;
-    }
-    ISteamMatchmaking* GetISteamMatchmaking(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_MATCHMAKING, SIM_GetISteamMatchmaking, u, p, v,
-                              dummy<ISteamMatchmaking>(SERVED_MATCHMAKING));
-    }
-    ISteamMatchmakingServers* GetISteamMatchmakingServers(HSteamUser u, HSteamPipe p,
-                                                          const char* v) override {
-        return serveUserBound(SERVED_MATCHMAKING_SERVERS, SIM_GetISteamMatchmakingServers, u, p, v,
-                              dummy<ISteamMatchmakingServers>(SERVED_MATCHMAKING_SERVERS));
-    }
-    ISteamUserStats* GetISteamUserStats(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_USER_STATS, SIM_GetISteamUserStats, u, p, v,
-                              simSteamUserStats());
-    }
-    ISteamApps* GetISteamApps(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_APPS, SIM_GetISteamApps, u, p, v,
-                              dummy<ISteamApps>(SERVED_APPS));
-    }
-    ISteamNetworking* GetISteamNetworking(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_NETWORKING, SIM_GetISteamNetworking, u, p, v,
-                              dummy<ISteamNetworking>(SERVED_NETWORKING));
-    }
-    ISteamRemoteStorage* GetISteamRemoteStorage(HSteamUser u, HSteamPipe p,
-                                                const char* v) override {
-        return serveUserBound(SERVED_REMOTE_STORAGE, SIM_GetISteamRemoteStorage, u, p, v,
-                              dummy<ISteamRemoteStorage>(SERVED_REMOTE_STORAGE));
-    }
-    ISteamScreenshots* GetISteamScreenshots(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_SCREENSHOTS, SIM_GetISteamScreenshots, u, p, v,
-                              dummy<ISteamScreenshots>(SERVED_SCREENSHOTS));
-    }
-    ISteamHTTP* GetISteamHTTP(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_HTTP, SIM_GetISteamHTTP, u, p, v,
-                              dummy<ISteamHTTP>(SERVED_HTTP));
-    }
-    ISteamUnifiedMessages* GetISteamUnifiedMessages(HSteamUser u, HSteamPipe p,
-                                                    const char* v) override {
-        return serveUserBound(SERVED_UNIFIED_MESSAGES, SIM_GetISteamUnifiedMessages, u, p, v,
-                              dummy<ISteamUnifiedMessages>(SERVED_UNIFIED_MESSAGES));
-    }
-    ISteamController* GetISteamController(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_CONTROLLER, SIM_GetISteamController, u, p, v,
-                              dummy<ISteamController>(SERVED_CONTROLLER));
-    }
-    ISteamUGC* GetISteamUGC(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_UGC, SIM_GetISteamUGC, u, p, v, dummy<ISteamUGC>(SERVED_UGC));
-    }
-    ISteamAppList* GetISteamAppList(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_APP_LIST, SIM_GetISteamAppList, u, p, v,
-                              dummy<ISteamAppList>(SERVED_APP_LIST));
-    }
-    ISteamMusic* GetISteamMusic(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_MUSIC, SIM_GetISteamMusic, u, p, v,
-                              dummy<ISteamMusic>(SERVED_MUSIC));
-    }
-    ISteamMusicRemote* GetISteamMusicRemote(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_MUSIC_REMOTE, SIM_GetISteamMusicRemote, u, p, v,
-                              dummy<ISteamMusicRemote>(SERVED_MUSIC_REMOTE));
-    }
-    ISteamHTMLSurface* GetISteamHTMLSurface(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_HTML_SURFACE, SIM_GetISteamHTMLSurface, u, p, v,
-                              dummy<ISteamHTMLSurface>(SERVED_HTML_SURFACE));
-    }
-    ISteamInventory* GetISteamInventory(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_INVENTORY, SIM_GetISteamInventory, u, p, v,
-                              dummy<ISteamInventory>(SERVED_INVENTORY));
-    }
-    ISteamVideo* GetISteamVideo(HSteamUser u, HSteamPipe p, const char* v) override {
-        return serveUserBound(SERVED_VIDEO, SIM_GetISteamVideo, u, p, v,
-                              dummy<ISteamVideo>(SERVED_VIDEO));
-    }
-};
-
-SimClient g_client;
-
 } // namespace
+
+namespace sim_client017 {
+
+void* SIM_SLOT GetISteamUtils(SimSelf, HSteamPipe p, const char* v) {
+    simCount(SIM_GetISteamUtils);
+    const bool ok = serves(SERVED_UTILS, v);
+    simCallLine(SIM_GetISteamUtils, true, "GetISteamUtils(pipe=%d, \"%s\") -> %s",
+                static_cast<int>(p), shown(v), ok ? "ok" : "null");
+    return ok ? &g_simUtils009 : nullptr;
+}
+
+#define SIM_USER_BOUND_GETTER(name, served, object)                                                \
+    void* SIM_SLOT name(SimSelf, HSteamUser u, HSteamPipe p, const char* v) {                      \
+        return serveUserBound(served, SIM_##name, u, p, v, object);                                \
+    }
+
+SIM_USER_BOUND_GETTER(GetISteamUser, SERVED_USER, &g_simUser019)
+SIM_USER_BOUND_GETTER(GetISteamFriends, SERVED_FRIENDS, &g_simFriends015)
+SIM_USER_BOUND_GETTER(GetISteamMatchmaking, SERVED_MATCHMAKING, dummy(SERVED_MATCHMAKING))
+SIM_USER_BOUND_GETTER(GetISteamMatchmakingServers, SERVED_MATCHMAKING_SERVERS,
+                      dummy(SERVED_MATCHMAKING_SERVERS))
+SIM_USER_BOUND_GETTER(GetISteamUserStats, SERVED_USER_STATS, &g_simUserStats011)
+SIM_USER_BOUND_GETTER(GetISteamApps, SERVED_APPS, dummy(SERVED_APPS))
+SIM_USER_BOUND_GETTER(GetISteamNetworking, SERVED_NETWORKING, dummy(SERVED_NETWORKING))
+SIM_USER_BOUND_GETTER(GetISteamRemoteStorage, SERVED_REMOTE_STORAGE, dummy(SERVED_REMOTE_STORAGE))
+SIM_USER_BOUND_GETTER(GetISteamScreenshots, SERVED_SCREENSHOTS, dummy(SERVED_SCREENSHOTS))
+SIM_USER_BOUND_GETTER(GetISteamHTTP, SERVED_HTTP, dummy(SERVED_HTTP))
+SIM_USER_BOUND_GETTER(GetISteamUnifiedMessages, SERVED_UNIFIED_MESSAGES,
+                      dummy(SERVED_UNIFIED_MESSAGES))
+SIM_USER_BOUND_GETTER(GetISteamController, SERVED_CONTROLLER, dummy(SERVED_CONTROLLER))
+SIM_USER_BOUND_GETTER(GetISteamUGC, SERVED_UGC, dummy(SERVED_UGC))
+SIM_USER_BOUND_GETTER(GetISteamAppList, SERVED_APP_LIST, dummy(SERVED_APP_LIST))
+SIM_USER_BOUND_GETTER(GetISteamMusic, SERVED_MUSIC, dummy(SERVED_MUSIC))
+SIM_USER_BOUND_GETTER(GetISteamMusicRemote, SERVED_MUSIC_REMOTE, dummy(SERVED_MUSIC_REMOTE))
+SIM_USER_BOUND_GETTER(GetISteamHTMLSurface, SERVED_HTML_SURFACE, dummy(SERVED_HTML_SURFACE))
+SIM_USER_BOUND_GETTER(GetISteamInventory, SERVED_INVENTORY, dummy(SERVED_INVENTORY))
+SIM_USER_BOUND_GETTER(GetISteamVideo, SERVED_VIDEO, dummy(SERVED_VIDEO))
+
+} // namespace sim_client017
 
 void simResetClient() {
     memset(g_withheld, 0, sizeof(g_withheld));
@@ -254,7 +204,7 @@ STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_CreateInterface(const char* vers
     const bool ok = serves(SERVED_CLIENT, version);
     simCallLine(SIM_SteamInternal_CreateInterface, true,
                 "SteamInternal_CreateInterface(\"%s\") -> %s", shown(version), ok ? "ok" : "null");
-    return ok ? static_cast<ISteamClient*>(&g_client) : nullptr;
+    return ok ? &g_simClient017 : nullptr;
 }
 
 // The refill is logged before it runs, so the fill routine's calls follow it in the log.

@@ -188,177 +188,168 @@ uint64_t asArg(int32_t value) {
     return static_cast<uint32_t>(value);
 }
 
-class UserStatsInterface final : public ISteamUserStats {
-  public:
-    bool RequestCurrentStats() override {
-        simCount(SIM_RequestCurrentStats);
-        const int fault = simFault(STEAMSIM_STATS);
-        const bool accepted = fault != STEAMSIM_FAULT_CALL_ZERO;
-        if (fault != STEAMSIM_FAULT_CALL_ZERO && fault != STEAMSIM_FAULT_NO_ANSWER &&
-            fault != STEAMSIM_FAULT_IO_FAILURE) {
-            UserStatsReceived_t answer;
-            memset(&answer, 0, sizeof(answer));
-            answer.gameID = g_simConfig.appId;
-            answer.result = g_simConfig.statsResult;
-            answer.steamIDUser = g_simConfig.playerId;
-            simQueueCallback(UserStatsReceived_t::k_iCallback, &answer, sizeof(answer),
-                             simDelay(STEAMSIM_STATS));
-        }
-        simCallLine(SIM_RequestCurrentStats, true, "RequestCurrentStats() -> %s",
-                    boolText(accepted));
-        return accepted;
-    }
-
-    bool SetAchievement(const char* name) override {
-        simCount(SIM_SetAchievement);
-        if (name == nullptr) {
-            simCallLine(SIM_SetAchievement, true, "SetAchievement(null) -> false");
-            return false;
-        }
-        const bool kept = recordAchievement(name);
-        snprintf(g_pendingAchievement, sizeof(g_pendingAchievement), "%s", name);
-        simCallLine(SIM_SetAchievement, true, "SetAchievement(\"%s\") -> true%s", name,
-                    kept ? "" : " [not recorded: the achievement table is full]");
-        return true;
-    }
-
-    bool StoreStats() override {
-        simCount(SIM_StoreStats);
-        const bool accepted = g_simConfig.storeAccepted;
-        if (accepted) {
-            UserStatsStored_t stored;
-            memset(&stored, 0, sizeof(stored));
-            stored.gameID = g_simConfig.appId;
-            stored.result = g_simConfig.storeResult;
-            simQueueCallback(UserStatsStored_t::k_iCallback, &stored, sizeof(stored), 0);
-            UserAchievementStored_t achievement;
-            memset(&achievement, 0, sizeof(achievement));
-            achievement.gameID = g_simConfig.appId;
-            memcpy(achievement.achievementName, g_pendingAchievement,
-                   sizeof(achievement.achievementName));
-            simQueueCallback(UserAchievementStored_t::k_iCallback, &achievement,
-                             sizeof(achievement), 0);
-            g_pendingAchievement[0] = '\0';
-        }
-        simCallLine(SIM_StoreStats, true, "StoreStats() -> %s", boolText(accepted));
-        return accepted;
-    }
-
-    SteamAPICall_t FindLeaderboard(const char* name) override {
-        simCount(SIM_FindLeaderboard);
-        const int fault = simFault(STEAMSIM_FIND);
-        SteamAPICall_t call = 0;
-        if (name != nullptr && fault != STEAMSIM_FAULT_CALL_ZERO) {
-            call = simIssueCall();
-            if (fault != STEAMSIM_FAULT_NO_ANSWER) {
-                const SimBoard* board =
-                    fault == STEAMSIM_FAULT_NOT_FOUND ? nullptr : simBoardByName(name);
-                LeaderboardFindResult_t answer;
-                memset(&answer, 0, sizeof(answer));
-                answer.leaderboard = board != nullptr ? board->handle : 0;
-                answer.leaderboardFound = board != nullptr ? 1 : 0;
-                simQueueCallResult(call, call, LeaderboardFindResult_t::k_iCallback, &answer,
-                                   sizeof(answer), fault == STEAMSIM_FAULT_IO_FAILURE, false,
-                                   simDelay(STEAMSIM_FIND));
-            }
-        }
-        if (name != nullptr)
-            simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(\"%s\") -> call %" PRIu64, name,
-                        call);
-        else
-            simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(null) -> call 0");
-        simSetLastHandle(SIM_FindLeaderboard, call);
-        return call;
-    }
-
-    SteamAPICall_t UploadLeaderboardScore(SteamLeaderboard_t board,
-                                          ELeaderboardUploadScoreMethod method, int32_t score,
-                                          const int32_t*, int detailsCount) override {
-        simCount(SIM_UploadLeaderboardScore);
-        const int fault = simFault(STEAMSIM_UPLOAD);
-        SteamAPICall_t call = 0;
-        if (fault != STEAMSIM_FAULT_CALL_ZERO) {
-            call = simIssueCall();
-            if (fault != STEAMSIM_FAULT_NO_ANSWER) {
-                const uint64_t args[kSimProducerArgs] = {
-                    board, static_cast<uint64_t>(method), asArg(score),
-                    fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u};
-                simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
-                                           sizeof(LeaderboardScoreUploaded_t), &produceUpload, args,
-                                           fault == STEAMSIM_FAULT_IO_FAILURE,
-                                           simDelay(STEAMSIM_UPLOAD));
-            }
-        }
-        simCallLine(SIM_UploadLeaderboardScore, true,
-                    "UploadLeaderboardScore(board=%" PRIu64
-                    ", method=%d, score=%d, details=%d) -> call %" PRIu64,
-                    board, static_cast<int>(method), static_cast<int>(score), detailsCount, call);
-        simSetLastHandle(SIM_UploadLeaderboardScore, call);
-        return call;
-    }
-
-    SteamAPICall_t DownloadLeaderboardEntries(SteamLeaderboard_t board,
-                                              ELeaderboardDataRequest request, int rangeStart,
-                                              int rangeEnd) override {
-        simCount(SIM_DownloadLeaderboardEntries);
-        const int fault = simFault(STEAMSIM_DOWNLOAD);
-        SteamAPICall_t call = 0;
-        if (fault != STEAMSIM_FAULT_CALL_ZERO) {
-            call = simIssueCall();
-            if (fault != STEAMSIM_FAULT_NO_ANSWER) {
-                const uint64_t args[kSimProducerArgs] = {board, static_cast<uint64_t>(request),
-                                                         asArg(rangeStart), asArg(rangeEnd)};
-                simQueueProducedCallResult(call, LeaderboardScoresDownloaded_t::k_iCallback,
-                                           sizeof(LeaderboardScoresDownloaded_t), &produceDownload,
-                                           args, fault == STEAMSIM_FAULT_IO_FAILURE,
-                                           simDelay(STEAMSIM_DOWNLOAD));
-            }
-        }
-        simCallLine(SIM_DownloadLeaderboardEntries, true,
-                    "DownloadLeaderboardEntries(board=%" PRIu64
-                    ", request=%d, start=%d, end=%d) -> call %" PRIu64,
-                    board, static_cast<int>(request), rangeStart, rangeEnd, call);
-        simSetLastHandle(SIM_DownloadLeaderboardEntries, call);
-        return call;
-    }
-
-    // No entry carries details, so the details buffer is never written.
-    bool GetDownloadedLeaderboardEntry(SteamLeaderboardEntries_t entries, int index,
-                                       LeaderboardEntry_t* entry, int32_t*, int) override {
-        simCount(SIM_GetDownloadedLeaderboardEntry);
-        const EntrySet* set = findEntrySet(entries);
-        const bool refused = simEntryReadRefused(index);
-        const bool ok =
-            !refused && set != nullptr && entry != nullptr && index >= 0 && index < set->count;
-        if (refused && entry != nullptr)
-            memset(entry, 0xA5, sizeof(*entry));
-        if (ok) {
-            const SetEntry& e = set->entries[index];
-            memset(entry, 0, sizeof(*entry));
-            entry->steamIDUser = e.steamId;
-            entry->globalRank = e.rank;
-            entry->score = e.score;
-            simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
-                        "GetDownloadedLeaderboardEntry(entries=%" PRIu64
-                        ", index=%d) -> true (user=%" PRIu64 ", rank=%d, score=%d)",
-                        entries, index, e.steamId, static_cast<int>(e.rank),
-                        static_cast<int>(e.score));
-        } else {
-            simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
-                        "GetDownloadedLeaderboardEntry(entries=%" PRIu64 ", index=%d) -> false",
-                        entries, index);
-        }
-        return ok;
-    }
-};
-
-UserStatsInterface g_userStats;
-
 } // namespace
 
-ISteamUserStats* simSteamUserStats() {
-    return &g_userStats;
+namespace sim_user_stats011 {
+
+bool SIM_SLOT RequestCurrentStats(SimSelf) {
+    simCount(SIM_RequestCurrentStats);
+    const int fault = simFault(STEAMSIM_STATS);
+    const bool accepted = fault != STEAMSIM_FAULT_CALL_ZERO;
+    if (fault != STEAMSIM_FAULT_CALL_ZERO && fault != STEAMSIM_FAULT_NO_ANSWER &&
+        fault != STEAMSIM_FAULT_IO_FAILURE) {
+        UserStatsReceived_t answer;
+        memset(&answer, 0, sizeof(answer));
+        answer.gameID = g_simConfig.appId;
+        answer.result = g_simConfig.statsResult;
+        answer.steamIDUser = g_simConfig.playerId;
+        simQueueCallback(UserStatsReceived_t::k_iCallback, &answer, sizeof(answer),
+                         simDelay(STEAMSIM_STATS));
+    }
+    simCallLine(SIM_RequestCurrentStats, true, "RequestCurrentStats() -> %s", boolText(accepted));
+    return accepted;
 }
+
+bool SIM_SLOT SetAchievement(SimSelf, const char* name) {
+    simCount(SIM_SetAchievement);
+    if (name == nullptr) {
+        simCallLine(SIM_SetAchievement, true, "SetAchievement(null) -> false");
+        return false;
+    }
+    const bool kept = recordAchievement(name);
+    snprintf(g_pendingAchievement, sizeof(g_pendingAchievement), "%s", name);
+    simCallLine(SIM_SetAchievement, true, "SetAchievement(\"%s\") -> true%s", name,
+                kept ? "" : " [not recorded: the achievement table is full]");
+    return true;
+}
+
+bool SIM_SLOT StoreStats(SimSelf) {
+    simCount(SIM_StoreStats);
+    const bool accepted = g_simConfig.storeAccepted;
+    if (accepted) {
+        UserStatsStored_t stored;
+        memset(&stored, 0, sizeof(stored));
+        stored.gameID = g_simConfig.appId;
+        stored.result = g_simConfig.storeResult;
+        simQueueCallback(UserStatsStored_t::k_iCallback, &stored, sizeof(stored), 0);
+        UserAchievementStored_t achievement;
+        memset(&achievement, 0, sizeof(achievement));
+        achievement.gameID = g_simConfig.appId;
+        memcpy(achievement.achievementName, g_pendingAchievement,
+               sizeof(achievement.achievementName));
+        simQueueCallback(UserAchievementStored_t::k_iCallback, &achievement, sizeof(achievement),
+                         0);
+        g_pendingAchievement[0] = '\0';
+    }
+    simCallLine(SIM_StoreStats, true, "StoreStats() -> %s", boolText(accepted));
+    return accepted;
+}
+
+uint64_t SIM_SLOT FindLeaderboard(SimSelf, const char* name) {
+    simCount(SIM_FindLeaderboard);
+    const int fault = simFault(STEAMSIM_FIND);
+    SteamAPICall_t call = 0;
+    if (name != nullptr && fault != STEAMSIM_FAULT_CALL_ZERO) {
+        call = simIssueCall();
+        if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+            const SimBoard* board =
+                fault == STEAMSIM_FAULT_NOT_FOUND ? nullptr : simBoardByName(name);
+            LeaderboardFindResult_t answer;
+            memset(&answer, 0, sizeof(answer));
+            answer.leaderboard = board != nullptr ? board->handle : 0;
+            answer.leaderboardFound = board != nullptr ? 1 : 0;
+            simQueueCallResult(call, call, LeaderboardFindResult_t::k_iCallback, &answer,
+                               sizeof(answer), fault == STEAMSIM_FAULT_IO_FAILURE, false,
+                               simDelay(STEAMSIM_FIND));
+        }
+    }
+    if (name != nullptr)
+        simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(\"%s\") -> call %" PRIu64, name,
+                    call);
+    else
+        simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(null) -> call 0");
+    simSetLastHandle(SIM_FindLeaderboard, call);
+    return call;
+}
+
+uint64_t SIM_SLOT UploadLeaderboardScore(SimSelf, uint64_t board, int32_t method, int32_t score,
+                                         const int32_t*, int32_t detailsCount) {
+    simCount(SIM_UploadLeaderboardScore);
+    const int fault = simFault(STEAMSIM_UPLOAD);
+    SteamAPICall_t call = 0;
+    if (fault != STEAMSIM_FAULT_CALL_ZERO) {
+        call = simIssueCall();
+        if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+            const uint64_t args[kSimProducerArgs] = {board, static_cast<uint64_t>(method),
+                                                     asArg(score),
+                                                     fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u};
+            simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
+                                       sizeof(LeaderboardScoreUploaded_t), &produceUpload, args,
+                                       fault == STEAMSIM_FAULT_IO_FAILURE,
+                                       simDelay(STEAMSIM_UPLOAD));
+        }
+    }
+    simCallLine(SIM_UploadLeaderboardScore, true,
+                "UploadLeaderboardScore(board=%" PRIu64
+                ", method=%d, score=%d, details=%d) -> call %" PRIu64,
+                board, static_cast<int>(method), static_cast<int>(score), detailsCount, call);
+    simSetLastHandle(SIM_UploadLeaderboardScore, call);
+    return call;
+}
+
+uint64_t SIM_SLOT DownloadLeaderboardEntries(SimSelf, uint64_t board, int32_t request,
+                                             int32_t rangeStart, int32_t rangeEnd) {
+    simCount(SIM_DownloadLeaderboardEntries);
+    const int fault = simFault(STEAMSIM_DOWNLOAD);
+    SteamAPICall_t call = 0;
+    if (fault != STEAMSIM_FAULT_CALL_ZERO) {
+        call = simIssueCall();
+        if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+            const uint64_t args[kSimProducerArgs] = {board, static_cast<uint64_t>(request),
+                                                     asArg(rangeStart), asArg(rangeEnd)};
+            simQueueProducedCallResult(call, LeaderboardScoresDownloaded_t::k_iCallback,
+                                       sizeof(LeaderboardScoresDownloaded_t), &produceDownload,
+                                       args, fault == STEAMSIM_FAULT_IO_FAILURE,
+                                       simDelay(STEAMSIM_DOWNLOAD));
+        }
+    }
+    simCallLine(SIM_DownloadLeaderboardEntries, true,
+                "DownloadLeaderboardEntries(board=%" PRIu64
+                ", request=%d, start=%d, end=%d) -> call %" PRIu64,
+                board, static_cast<int>(request), rangeStart, rangeEnd, call);
+    simSetLastHandle(SIM_DownloadLeaderboardEntries, call);
+    return call;
+}
+
+// No entry carries details, so the details buffer is never written.
+bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t index,
+                                            LeaderboardEntry_t* entry, int32_t*, int32_t) {
+    simCount(SIM_GetDownloadedLeaderboardEntry);
+    const EntrySet* set = findEntrySet(entries);
+    const bool refused = simEntryReadRefused(index);
+    const bool ok =
+        !refused && set != nullptr && entry != nullptr && index >= 0 && index < set->count;
+    if (refused && entry != nullptr)
+        memset(entry, 0xA5, sizeof(*entry));
+    if (ok) {
+        const SetEntry& e = set->entries[index];
+        memset(entry, 0, sizeof(*entry));
+        entry->steamIDUser = e.steamId;
+        entry->globalRank = e.rank;
+        entry->score = e.score;
+        simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
+                    "GetDownloadedLeaderboardEntry(entries=%" PRIu64
+                    ", index=%d) -> true (user=%" PRIu64 ", rank=%d, score=%d)",
+                    entries, index, e.steamId, static_cast<int>(e.rank), static_cast<int>(e.score));
+    } else {
+        simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
+                    "GetDownloadedLeaderboardEntry(entries=%" PRIu64 ", index=%d) -> false",
+                    entries, index);
+    }
+    return ok;
+}
+
+} // namespace sim_user_stats011
 
 void simResetUserStats() {
     memset(g_sets, 0, sizeof(g_sets));

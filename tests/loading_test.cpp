@@ -34,7 +34,10 @@ class LoadedPlugin : public ::testing::Test {
         debug_capture::take();
         ASSERT_NE(&host(), nullptr);
     }
-    void TearDown() override { EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation(); }
+    void TearDown() override {
+        EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
+        EXPECT_EQ(host().stackFaults(), 0) << host().lastStackFault();
+    }
 };
 
 TEST_F(LoadedPlugin, BindsThroughA6DLLAPI) {
@@ -114,4 +117,30 @@ TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
     h.call("shutdownSteam");
     EXPECT_EQ(h.call("isScoresReady"), 0); // the second find cleared it
     EXPECT_EQ(h.call("getLeaderboardItem_Score", num(0)), num(5000));
+}
+
+// Every interface call of a start and a full road: the IDs come back exact through the
+// result-pointer method, and the loader's check sees every call leave the stack as it was.
+TEST_F(LoadedPlugin, ReadsExactSteamIDsWithTheStackBalanced) {
+    steamsim_reset();
+    steamsim_set_player("Gordon", 76561198012345678ull);
+    steamsim_add_board("Weekly");
+    steamsim_add_user(76561198000000101ull, "Mira", nullptr, 1, 0);
+    steamsim_add_entry("Weekly", 76561198000000101ull, 10);
+    PluginHost& h = host();
+    ASSERT_EQ(h.call("initSteam"), kEngineTrue);
+    TestString id(24);
+    EXPECT_EQ(h.call("getPlayerSteamID", id.get()), kEngineTrue);
+    EXPECT_EQ(id.text(), "76561198012345678");
+    EXPECT_TRUE(id.intact());
+    TestString board(32, "Weekly");
+    h.call("findLeaderboard", board.get());
+    h.call("runSteamCallbacks");
+    ASSERT_EQ(h.call("downloadScoresFriends"), kEngineTrue);
+    h.call("runSteamCallbacks");
+    TestString entry(24);
+    EXPECT_EQ(h.call("getLeaderboardItem_SteamID", num(0), entry.get()), kEngineTrue);
+    EXPECT_EQ(entry.text(), "76561198000000101");
+    EXPECT_EQ(steamsim_call_count("GetSteamID"), 1);
+    h.call("shutdownSteam");
 }

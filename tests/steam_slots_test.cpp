@@ -1,0 +1,113 @@
+// Each interface method the plugin declares sits in the slot the Steam client serves it from.
+// The slot comes from the compiler: with GCC's ABI a pointer to a virtual member function holds
+// 1 + the slot's byte offset in its table. The expected numbers are those of the client's
+// tables for the versions the plugin asks for.
+#include <gtest/gtest.h>
+
+#include <stddef.h>
+#include <string.h>
+
+#include <type_traits>
+
+#include "steam/steam_api.h"
+
+namespace {
+
+struct SlotCase {
+    const char* method;
+    ptrdiff_t word; // the pointer to member function's first word
+    int expected;
+};
+
+template <typename Method> ptrdiff_t firstWord(Method method) {
+    static_assert(sizeof(method) == 2 * sizeof(ptrdiff_t), "GCC's pointer to member function");
+    ptrdiff_t word;
+    memcpy(&word, &method, sizeof(word));
+    return word;
+}
+
+#define SLOT(cls, method, slot)                                                                    \
+    { #cls "::" #method, firstWord(&cls::method), slot }
+
+const SlotCase kCases[] = {
+    SLOT(ISteamClient, GetISteamUser, 5),
+    SLOT(ISteamClient, GetISteamFriends, 8),
+    SLOT(ISteamClient, GetISteamUtils, 9),
+    SLOT(ISteamClient, GetISteamMatchmaking, 10),
+    SLOT(ISteamClient, GetISteamMatchmakingServers, 11),
+    SLOT(ISteamClient, GetISteamUserStats, 13),
+    SLOT(ISteamClient, GetISteamApps, 15),
+    SLOT(ISteamClient, GetISteamNetworking, 16),
+    SLOT(ISteamClient, GetISteamRemoteStorage, 17),
+    SLOT(ISteamClient, GetISteamScreenshots, 18),
+    SLOT(ISteamClient, GetISteamHTTP, 23),
+    SLOT(ISteamClient, GetISteamUnifiedMessages, 24),
+    SLOT(ISteamClient, GetISteamController, 25),
+    SLOT(ISteamClient, GetISteamUGC, 26),
+    SLOT(ISteamClient, GetISteamAppList, 27),
+    SLOT(ISteamClient, GetISteamMusic, 28),
+    SLOT(ISteamClient, GetISteamMusicRemote, 29),
+    SLOT(ISteamClient, GetISteamHTMLSurface, 30),
+    SLOT(ISteamClient, GetISteamInventory, 34),
+    SLOT(ISteamClient, GetISteamVideo, 35),
+    SLOT(ISteamUser, GetHSteamUser, 0),
+    SLOT(ISteamUser, BLoggedOn, 1),
+    SLOT(ISteamUser, GetSteamID, 2),
+    SLOT(ISteamFriends, GetPersonaName, 0),
+    SLOT(ISteamFriends, GetFriendPersonaName, 7),
+    SLOT(ISteamFriends, GetPlayerNickname, 11),
+    SLOT(ISteamFriends, RequestUserInformation, 37),
+    SLOT(ISteamUtils, GetAppID, 9),
+    SLOT(ISteamUserStats, RequestCurrentStats, 0),
+    SLOT(ISteamUserStats, GetStatFloat, 1),
+    SLOT(ISteamUserStats, GetStatInt32, 2),
+    SLOT(ISteamUserStats, SetStatFloat, 3),
+    SLOT(ISteamUserStats, SetStatInt32, 4),
+    SLOT(ISteamUserStats, GetAchievement, 6),
+    SLOT(ISteamUserStats, SetAchievement, 7),
+    SLOT(ISteamUserStats, ClearAchievement, 8),
+    SLOT(ISteamUserStats, StoreStats, 10),
+    SLOT(ISteamUserStats, GetAchievementDisplayAttribute, 12),
+    SLOT(ISteamUserStats, IndicateAchievementProgress, 13),
+    SLOT(ISteamUserStats, GetNumAchievements, 14),
+    SLOT(ISteamUserStats, GetAchievementName, 15),
+    SLOT(ISteamUserStats, FindOrCreateLeaderboard, 22),
+    SLOT(ISteamUserStats, FindLeaderboard, 23),
+    SLOT(ISteamUserStats, GetLeaderboardName, 24),
+    SLOT(ISteamUserStats, GetLeaderboardEntryCount, 25),
+    SLOT(ISteamUserStats, DownloadLeaderboardEntries, 28),
+    SLOT(ISteamUserStats, DownloadLeaderboardEntriesForUsers, 29),
+    SLOT(ISteamUserStats, GetDownloadedLeaderboardEntry, 30),
+    SLOT(ISteamUserStats, UploadLeaderboardScore, 31),
+    SLOT(ISteamUserStats, GetNumberOfCurrentPlayers, 33),
+    SLOT(ISteamUserStats, RequestGlobalAchievementPercentages, 34),
+    SLOT(ISteamUserStats, GetAchievementAchievedPercent, 37),
+};
+
+// One table pointer each, no virtual destructor (it would take two slots here, one there).
+template <typename I> constexpr bool sharedWithSteam() {
+    return std::is_polymorphic<I>::value && !std::has_virtual_destructor<I>::value &&
+           sizeof(I) == sizeof(void*);
+}
+static_assert(sharedWithSteam<ISteamClient>(), "ISteamClient");
+static_assert(sharedWithSteam<ISteamUser>(), "ISteamUser");
+static_assert(sharedWithSteam<ISteamFriends>(), "ISteamFriends");
+static_assert(sharedWithSteam<ISteamUtils>(), "ISteamUtils");
+static_assert(sharedWithSteam<ISteamUserStats>(), "ISteamUserStats");
+// The Steam ID crosses as a plain 8-byte value, and GetSteamID hands its result back through
+// the caller's pointer.
+static_assert(sizeof(CSteamID) == 8 && std::is_trivially_copyable<CSteamID>::value, "CSteamID");
+static_assert(
+    std::is_same<decltype(&ISteamUser::GetSteamID), CSteamID* (ISteamUser::*)(CSteamID*)>::value,
+    "GetSteamID takes and returns the result pointer");
+
+} // namespace
+
+TEST(SteamSlots, EveryDeclaredMethodSitsInTheClientsSlot) {
+    for (const SlotCase& c : kCases) {
+        ASSERT_EQ(c.word & 1, 1) << c.method << " is not virtual";
+        const ptrdiff_t offset = c.word - 1;
+        EXPECT_EQ(offset % static_cast<ptrdiff_t>(sizeof(void*)), 0) << c.method;
+        EXPECT_EQ(offset / static_cast<ptrdiff_t>(sizeof(void*)), c.expected) << c.method;
+    }
+}
