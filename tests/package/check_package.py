@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Checks the release archives that release/package.py wrote, as a game developer meets them.
+
+    tests/package/check_package.py DIST TESTED_DLL WORK
+
+Both archives are unpacked into the fresh folder WORK. The product archive must hold exactly
+the plugin and its documents, with no Steam stand-in; its Tavrix.dll must be byte for byte
+TESTED_DLL, the one the test runs loaded. The tools archive must hold the runner, the stand-in
+and every example. SHA256SUMS must match both archives. Then the unpacked runner plays an
+example under Wine against the unpacked plugin, as the tools' README tells a developer to, and
+must print that example's checked-in output. Exit status 0 when all holds, 1 otherwise.
+"""
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import zipfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+EXAMPLE = "leaderboard_road"
+problems = []
+
+
+def check(ok, message):
+    if not ok:
+        problems.append(message)
+    return ok
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def unpack(archive, work):
+    """Unpacks into work and answers the top folder and the file names below it."""
+    with zipfile.ZipFile(archive) as z:
+        names = z.namelist()
+        z.extractall(work)
+    tops = {name.split("/", 1)[0] for name in names}
+    check(len(tops) == 1, f"{archive}: not one top folder but {sorted(tops)}")
+    top = sorted(tops)[0]
+    return top, sorted(name.split("/", 1)[1] for name in names if "/" in name)
+
+
+def main():
+    dist, tested_dll, work = sys.argv[1:4]
+    with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
+        version = re.search(r"^project\(Tavrix VERSION ([0-9.]+)", f.read(), re.M).group(1)
+    product_zip = f"Tavrix-{version}-win32.zip"
+    tools_zip = f"Tavrix-{version}-offline-tools.zip"
+
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+
+    sums = read(os.path.join(dist, "SHA256SUMS")).decode("ascii")
+    wanted = "".join(f"{hashlib.sha256(read(os.path.join(dist, name))).hexdigest()}  {name}\n"
+                     for name in (product_zip, tools_zip))
+    check(sums == wanted, f"SHA256SUMS does not match the archives:\n{sums}wanted:\n{wanted}")
+
+    top, files = unpack(os.path.join(dist, product_zip), work)
+    product = os.path.join(work, top)
+    check(top == f"Tavrix-{version}-win32", f"{product_zip}: top folder {top}")
+    check(not any(name.lower().endswith("steam_api.dll") for name in files),
+          f"{product_zip}: a Steam stand-in beside the product: {files}")
+    check(files == sorted(["Tavrix.dll", "README.md", "LICENSE", "CHANGELOG.md"]),
+          f"{product_zip}: files {files}")
+    if check(os.path.isfile(os.path.join(product, "Tavrix.dll")), "no Tavrix.dll unpacked"):
+        check(read(os.path.join(product, "Tavrix.dll")) == read(tested_dll),
+              f"the unpacked Tavrix.dll differs from {tested_dll}, the one the tests ran")
+    for doc in ("README.md", "LICENSE", "CHANGELOG.md"):
+        path = os.path.join(product, doc)
+        check(os.path.isfile(path) and read(path) == read(os.path.join(ROOT, doc)),
+              f"{product_zip}: {doc} is not the checkout's")
+    check(f"## [{version}]".encode() in read(os.path.join(ROOT, "CHANGELOG.md")),
+          f"CHANGELOG.md has no section for {version}")
+
+    top, files = unpack(os.path.join(dist, tools_zip), work)
+    tools = os.path.join(work, top)
+    check(top == f"Tavrix-{version}-offline-tools", f"{tools_zip}: top folder {top}")
+    examples = sorted("examples/" + name for name in os.listdir(os.path.join(ROOT, "examples"))
+                      if name.endswith(".tavrix"))
+    for name in ["tavrix-host.exe", "steam_api.dll", "README.md", "LICENSE"] + examples:
+        check(name in files, f"{tools_zip}: no {name}")
+    check(not any(name.lower().endswith("tavrix.dll") for name in files),
+          f"{tools_zip}: carries a plugin of its own: {files}")
+
+    # The Wine form of the tools README's command, run from the tools folder.
+    plugin = f"../Tavrix-{version}-win32/Tavrix.dll"
+    example = f"examples/{EXAMPLE}.tavrix"
+    check(f"wine tavrix-host.exe --plugin {plugin} {example}".encode()
+          in read(os.path.join(tools, "README.md")),
+          f"{tools_zip}: README.md does not show the command this test runs")
+    run = subprocess.run(["wine", "tavrix-host.exe", "--plugin", plugin, example], cwd=tools,
+                         capture_output=True)
+    out = run.stdout.replace(b"\r\n", b"\n")
+    expected = read(os.path.join(ROOT, "tests", "hostrunner", "expected", EXAMPLE + ".txt"))
+    check(run.returncode == 0 and out == expected,
+          f"the unpacked runner played {example} with exit {run.returncode} and output:\n"
+          f"{out.decode(errors='replace')}{run.stderr.decode(errors='replace')}")
+
+    if problems:
+        print("package: FAILED\n" + "\n".join("  " + p for p in problems))
+        return 1
+    print(f"package: {product_zip} and {tools_zip} unpacked and checked; "
+          f"{EXAMPLE} played by the unpacked runner")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
