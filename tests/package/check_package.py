@@ -6,7 +6,8 @@
 Both archives are unpacked into the fresh folder WORK. The product archive must hold exactly
 the plugin and its documents, with no Steam stand-in; its Tavrix.dll must be byte for byte
 TESTED_DLL, the one the test runs loaded. The tools archive must hold the runner, the stand-in
-and every example. SHA256SUMS must match both archives. Then the unpacked runner plays an
+and every example. README's Install table must name every file and folder at the top of each
+archive. SHA256SUMS must match both archives. Then the unpacked runner plays an
 example under Wine against the unpacked plugin, as the tools' README tells a developer to, and
 must print that example's checked-in output. Exit status 0 when all holds, 1 otherwise.
 """
@@ -45,6 +46,28 @@ def unpack(archive, work):
     return top, sorted(name.split("/", 1)[1] for name in names if "/" in name)
 
 
+def install_rows():
+    """The Install table of README.md: archive name pattern -> the text of its row."""
+    text = read(os.path.join(ROOT, "README.md")).decode("utf-8")
+    section = text.split("\n## Install\n", 1)[1].split("\n## ", 1)[0]
+    rows = {}
+    for line in section.splitlines():
+        cells = line.split("|")
+        if len(cells) > 2 and cells[1].strip().startswith("`Tavrix-"):
+            rows[cells[1].strip().strip("`")] = "|".join(cells[2:])
+    return rows
+
+
+def check_install_row(archive, version, files):
+    """Every entry at the top of the archive's folder is named in README's row for it."""
+    rows = install_rows()
+    pattern = archive.replace(version, "<version>")
+    if not check(pattern in rows, f"README's Install table has no row for {pattern}"):
+        return
+    for entry in sorted({name.split("/", 1)[0] + ("/" if "/" in name else "") for name in files}):
+        check(f"`{entry}`" in rows[pattern], f"README's Install row for {pattern} lacks `{entry}`")
+
+
 def main():
     dist, tested_dll, work = sys.argv[1:4]
     with open(os.path.join(ROOT, "CMakeLists.txt"), encoding="utf-8") as f:
@@ -74,6 +97,7 @@ def main():
         path = os.path.join(product, doc)
         check(os.path.isfile(path) and read(path) == read(os.path.join(ROOT, doc)),
               f"{product_zip}: {doc} is not the checkout's")
+    check_install_row(product_zip, version, files)
     check(f"## [{version}]".encode() in read(os.path.join(ROOT, "CHANGELOG.md")),
           f"CHANGELOG.md has no section for {version}")
 
@@ -84,6 +108,7 @@ def main():
                       if name.endswith(".tavrix"))
     for name in ["tavrix-host.exe", "steam_api.dll", "README.md", "LICENSE"] + examples:
         check(name in files, f"{tools_zip}: no {name}")
+    check_install_row(tools_zip, version, files)
     check(not any(name.lower().endswith("tavrix.dll") for name in files),
           f"{tools_zip}: carries a plugin of its own: {files}")
 
