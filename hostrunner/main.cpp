@@ -3,16 +3,19 @@
 //
 // Exit status: 0 when the script ran and nothing failed, 1 when an expect (or another check)
 // failed, 2 when the script cannot run: a line that cannot be read (the whole file is read
-// before anything runs, so such a script runs nothing), a plugin that will not load, a
-// binding that does not answer 630, or a command line that is not understood.
+// before anything runs, so such a script runs nothing), a script that is not a regular file or
+// is larger than kMaxScriptBytes, a plugin that will not load, a binding that does not answer
+// 630, a command line that is not understood, or a run the stand-in cannot simulate.
 #include <stdio.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "hostrunner/player.h"
 #include "hostrunner/script_parser.h"
 #include "loader/debug_capture.h"
+#include "loader/files.h"
 #include "loader/plugin_host.h"
 #include "steamsim/steamsim.h"
 
@@ -33,31 +36,20 @@ int usage(const char* problem) {
     return 2;
 }
 
-bool readFile(const std::string& path, std::string& contents) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return false;
-    char buffer[4096];
-    size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0)
-        contents.append(buffer, n);
-    const bool ok = ferror(f) == 0;
-    fclose(f);
-    return ok;
+std::string mebibytes(size_t bytes) {
+    return std::to_string(bytes >> 20) + " MiB";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(const std::vector<std::string>& args) {
     std::string pluginPath;
     std::string scriptPath;
     bool trace = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--plugin") {
-            if (i + 1 == argc)
-                return usage("--plugin needs a path");
-            pluginPath = argv[++i];
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return usage("--plugin needs the path of a plugin file");
+            pluginPath = args[++i];
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -75,8 +67,15 @@ int main(int argc, char** argv) {
         return usage("give a script to play");
 
     std::string contents;
-    if (!readFile(scriptPath, contents)) {
-        fprintf(stderr, "%s: cannot read the script\n", scriptPath.c_str());
+    std::string problem;
+    uint64_t size = 0;
+    if (!readRegularFile(scriptPath, kMaxScriptBytes, contents, size, problem)) {
+        fprintf(stderr, "%s: cannot read the script: %s\n", scriptPath.c_str(), problem.c_str());
+        return 2;
+    }
+    if (size > kMaxScriptBytes) {
+        fprintf(stderr, "%s: the script is larger than %s, the most a script may hold\n",
+                scriptPath.c_str(), mebibytes(kMaxScriptBytes).c_str());
         return 2;
     }
     std::vector<ScriptStep> steps;
@@ -92,14 +91,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (pluginPath.empty())
-        pluginPath = PluginHost::defaultPluginPath();
+    // Absolute before loading: a relative path means the current folder, never a search of
+    // the system's library path or of the runner's own folder.
+    const std::string shownPath = pluginPath.empty() ? PluginHost::defaultPluginPath() : pluginPath;
     debug_capture::install();
     steamsim_reset();
     PluginHost host;
     std::string error;
-    if (!host.load(pluginPath, error)) {
-        fprintf(stderr, "tavrix-host: cannot load the plugin %s: %s\n", pluginPath.c_str(),
+    if (!host.load(absolutePath(shownPath), error)) {
+        fprintf(stderr, "tavrix-host: cannot load the plugin %s: %s\n", shownPath.c_str(),
                 error.c_str());
         return 2;
     }
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         fprintf(stderr,
                 "tavrix-host: %s: A6_DLLAPI returned %d, not %d: the engine would not accept "
                 "this plugin\n",
-                pluginPath.c_str(), static_cast<int>(bound), static_cast<int>(kEngineBindResult));
+                shownPath.c_str(), static_cast<int>(bound), static_cast<int>(kEngineBindResult));
         return 2;
     }
     Player player(host, scriptPath, trace, stdout);
@@ -117,4 +117,16 @@ int main(int argc, char** argv) {
     const int failures = player.play(steps);
     fflush(stdout);
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(programArguments(argc, argv));
+    } catch (const std::bad_alloc&) {
+        fflush(stdout);
+        fputs("tavrix-host: out of memory\n", stderr);
+        return 2;
+    }
 }

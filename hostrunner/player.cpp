@@ -16,9 +16,13 @@ std::string frames(int n) {
     return std::to_string(n) + (n == 1 ? " frame" : " frames");
 }
 
+// Values the script wrote are shown as written ("2.9", not the fixed-point 2.8994140625).
 std::string comparison(const ScriptStep& step) {
-    return std::string(step.equal ? " == " : " != ") + formatEngineNumber(step.value);
+    return std::string(step.equal ? " == " : " != ") +
+           (step.valueText.empty() ? formatEngineNumber(step.value) : step.valueText);
 }
+
+const int kListedFailures = 20;
 
 } // namespace
 
@@ -76,7 +80,7 @@ std::string Player::describeCall(const ScriptCall& c) const {
         const ScriptArgument& a = c.arguments[i];
         out += i == 0 ? "" : ", ";
         if (a.kind == ScriptArgument::Number)
-            out += formatEngineNumber(a.number);
+            out += a.text.empty() ? formatEngineNumber(a.number) : a.text;
         else if (a.kind == ScriptArgument::Literal)
             out += quoteText(a.text);
         else
@@ -190,8 +194,10 @@ int Player::play(const std::vector<ScriptStep>& steps) {
                                    : "all " + std::to_string(expects_) + " expects held";
     } else {
         summary += std::to_string(failed) + (failed == 1 ? " failure (line " : " failures (lines ");
-        for (int i = 0; i < failed; ++i)
+        for (int i = 0; i < failed && i < kListedFailures; ++i)
             summary += (i ? ", " : "") + std::to_string(failedLines_[static_cast<size_t>(i)]);
+        if (failed > kListedFailures)
+            summary += " and " + std::to_string(failed - kListedFailures) + " more";
         summary += ")";
         if (expects_ > 0)
             summary += "; " + std::to_string(expects_) + (expects_ == 1 ? " expect" : " expects") +

@@ -1,7 +1,7 @@
 #include "hostrunner/script_parser.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "hostrunner/script_values.h"
 #include "hostrunner/tokens.h"
@@ -46,10 +46,28 @@ std::string kindsOf(const ScriptExport& e) {
     return out;
 }
 
+// The string records named so far, each with the largest buffer any line gives it, and the
+// bytes those buffers hold together: a record lives for the whole run at its newest capacity.
+struct RecordBudget {
+    std::map<std::string, int64_t> largest;
+    int64_t total = 0;
+    bool knows(const std::string& name) const { return largest.count(name) != 0; }
+    // False when the records would hold more than kMaxRecordBytes.
+    bool add(const std::string& name, int64_t capacity) {
+        const auto it = largest.find(name);
+        const int64_t before = it != largest.end() ? it->second : 0;
+        if (capacity <= before && it != largest.end())
+            return true;
+        total += capacity - before;
+        largest[name] = capacity;
+        return total <= kMaxRecordBytes;
+    }
+};
+
 // Reads one line's tokens. Records named so far are kept across lines.
 class LineReader {
   public:
-    LineReader(const std::vector<Token>& tokens, std::set<std::string>& records)
+    LineReader(const std::vector<Token>& tokens, RecordBudget& records)
         : tokens_(tokens), records_(records) {}
 
     bool atEnd() const { return at_ == tokens_.size(); }
@@ -110,10 +128,11 @@ class LineReader {
         return true;
     }
 
-    bool number(EngineNumber& raw) {
+    bool number(EngineNumber& raw, std::string& written) {
         if (!peek(Token::Number))
             return fail("a number");
-        return parseEngineNumber(take().text, raw, error);
+        written = take().text;
+        return parseEngineNumber(written, raw, error);
     }
 
     std::string error;
@@ -122,7 +141,7 @@ class LineReader {
     bool argument(ScriptArgument& a) {
         if (peek(Token::Number)) {
             a.kind = ScriptArgument::Number;
-            return number(a.number);
+            return number(a.number, a.text);
         }
         if (peek(Token::String)) {
             a.kind = ScriptArgument::Literal;
@@ -145,7 +164,12 @@ class LineReader {
             take();
             a.capacity = static_cast<int>(capacity);
         }
-        records_.insert(a.text);
+        if (!records_.add(a.text, a.capacity >= 0 ? a.capacity : kDefaultRecordCapacity)) {
+            error = "the script's string records would hold more than " +
+                    std::to_string(kMaxRecordBytes >> 20) +
+                    " MiB in all (each record keeps the largest buffer a line gives it)";
+            return false;
+        }
         return true;
     }
 
@@ -175,7 +199,7 @@ class LineReader {
     }
 
     const std::vector<Token>& tokens_;
-    std::set<std::string>& records_;
+    RecordBudget& records_;
     size_t at_ = 0;
 };
 
@@ -186,7 +210,7 @@ bool readWait(LineReader& r, ScriptStep& step) {
     if (!r.call(step.call))
         return false;
     if (r.peek(Token::Equal) || r.peek(Token::NotEqual)) {
-        if (!r.comparison(step.equal) || !r.number(step.value))
+        if (!r.comparison(step.equal) || !r.number(step.value, step.valueText))
             return false;
     }
     if (r.atEnd())
@@ -208,11 +232,11 @@ bool readWait(LineReader& r, ScriptStep& step) {
 }
 
 // expect CALL == N, expect CALL != N, expect RECORD == "text", expect RECORD != "text"
-bool readExpect(LineReader& r, ScriptStep& step, const std::set<std::string>& records) {
+bool readExpect(LineReader& r, ScriptStep& step, const RecordBudget& records) {
     if (r.peek(Token::Word) && !r.peek(Token::LeftParen, 1)) {
         step.kind = ScriptStep::ExpectText;
         step.record = r.take().text;
-        if (records.count(step.record) == 0) {
+        if (!records.knows(step.record)) {
             r.error = "no string record named \"" + step.record + "\" before this line" +
                       (findScriptExport(step.record.c_str()) != nullptr
                            ? " (to expect a call's result, write " + step.record + "())"
@@ -227,11 +251,12 @@ bool readExpect(LineReader& r, ScriptStep& step, const std::set<std::string>& re
         return r.end();
     }
     step.kind = ScriptStep::ExpectNumber;
-    return r.call(step.call) && r.comparison(step.equal) && r.number(step.value) && r.end();
+    return r.call(step.call) && r.comparison(step.equal) && r.number(step.value, step.valueText) &&
+           r.end();
 }
 
 bool readLine(const std::vector<Token>& tokens, ScriptStep& step, WorldContext& world,
-              std::set<std::string>& records, std::string& error) {
+              RecordBudget& records, std::string& error) {
     LineReader r(tokens, records);
     const std::string first = tokens[0].kind == Token::Word ? tokens[0].text : "";
     bool ok = false;
@@ -267,7 +292,7 @@ bool readScript(const std::string& contents, std::vector<ScriptStep>& steps,
     steps.clear();
     errors.clear();
     WorldContext world;
-    std::set<std::string> records;
+    RecordBudget records;
     size_t at = contents.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     for (int number = 1; at < contents.size(); ++number) {
         size_t stop = contents.find('\n', at);

@@ -8,6 +8,9 @@
 // an expect about a string record names a record an earlier line introduced.
 #pragma once
 
+#include <stddef.h>
+#include <stdint.h>
+
 #include <string>
 #include <vector>
 
@@ -20,7 +23,7 @@ struct ScriptArgument {
     enum Kind { Number, Literal, Record };
     Kind kind = Number;
     EngineNumber number = 0;
-    std::string text;  // Literal: the text; Record: the record's name
+    std::string text;  // Literal: the text; Record: the record's name; Number: as written
     int capacity = -1; // Record: the capacity this line gives it, -1 when it gives none
 };
 
@@ -37,6 +40,7 @@ struct ScriptStep {
     ScriptCall call;        // Call, Wait, ExpectNumber
     bool equal = true;      // Wait, Expect: == or !=
     EngineNumber value = 0; // Wait, ExpectNumber: the value compared with
+    std::string valueText;  // Wait, ExpectNumber: that value as written ("" for the default 1)
     std::string record;     // ExpectText: the record
     std::string text;       // ExpectText: the text compared with
     int frames = 60;        // Wait: the most frames to wait
@@ -48,6 +52,10 @@ struct ScriptError {
 };
 
 enum { kDefaultRecordCapacity = 256, kMaxRecordCapacity = 65536, kMaxWaitFrames = 100000 };
+// A script file may hold at most this many bytes, and its named string records at most this
+// many together (each at the largest capacity any line gives it); a larger script is refused.
+const size_t kMaxScriptBytes = 4u << 20;
+const int64_t kMaxRecordBytes = int64_t(64) << 20;
 
 // Reads the whole text of a script. Lines end with LF or CRLF; a UTF-8 byte-order mark at the
 // start is skipped.

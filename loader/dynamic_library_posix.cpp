@@ -3,11 +3,22 @@
 #include <unistd.h>
 
 #include "loader/dynamic_library.h"
+#include "loader/files.h"
+#include "loader/library_file.h"
 
 DynamicLibrary::~DynamicLibrary() = default;
 
 bool DynamicLibrary::open(const std::string& path, std::string& error) {
-    handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string head;
+    uint64_t size = 0;
+    if (!readRegularFile(path, kLibraryHeadBytes, head, size, error))
+        return false;
+    error = elfLibraryProblem(head, size, static_cast<int>(sizeof(void*) * 8));
+    if (!error.empty())
+        return false;
+    // A name without a slash would send dlopen searching the library path instead.
+    const std::string where = path.find('/') == std::string::npos ? "./" + path : path;
+    handle_ = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         const char* reason = dlerror();
         error = reason != nullptr ? reason : "dlopen failed";

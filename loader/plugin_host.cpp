@@ -1,9 +1,9 @@
 #include "loader/plugin_host.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "loader/checked_call.h"
+#include "loader/files.h"
 
 namespace {
 
@@ -31,10 +31,9 @@ EngineFunction TAVRIX_CALL countingLookup(const char* name) {
 }
 
 bool fileExists(const std::string& path) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (f != nullptr)
-        fclose(f);
-    return f != nullptr;
+    std::string nothing, error;
+    uint64_t size = 0;
+    return readRegularFile(path, 0, nothing, size, error);
 }
 
 } // namespace

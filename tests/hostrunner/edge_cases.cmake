@@ -1,0 +1,124 @@
+# The host runner against what a new user may hand it, one CASE per run: relative and empty
+# plugin paths, plugin files that are cut short or are no library, scripts that are too large,
+# ask for too many record bytes or are no regular file, and names outside ASCII. Each case
+# builds its files in its own scratch folder, runs tavrix-host (under the emulator in the win32
+# build) and checks the exit status and what it said.
+#
+#   cmake -DCASE=... -DPROGRAM=... [-DEMULATOR=...] -DPLUGIN=... -DSTANDIN=... -DSCRATCH=...
+#         -DEXAMPLES=... -DWINDOWS=ON|OFF -P edge_cases.cmake
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(plugin_name ${PLUGIN} NAME)
+set(dir ${SCRATCH}/${CASE})
+file(REMOVE_RECURSE ${dir})
+file(MAKE_DIRECTORY ${dir})
+set(script ${EXAMPLES}/no_steam.tavrix) # a script that passes without a Steam world
+
+set(problems "")
+# Runs the program in `where` with the given arguments; checks the exit status and that
+# standard error holds `err_has` (when not empty).
+function(play where status err_has)
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${ARGN} WORKING_DIRECTORY ${where}
+                  RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  string(REPLACE "\r\n" "\n" err "${err}")
+  set(p "")
+  if(NOT "${got}" STREQUAL "${status}")
+    string(APPEND p "exit status ${got}, expected ${status}\n")
+  endif()
+  if(NOT "${err_has}" STREQUAL "")
+    string(FIND "${err}" "${err_has}" at)
+    if(at EQUAL -1)
+      string(APPEND p "standard error lacks: ${err_has}\n")
+    endif()
+  endif()
+  if(NOT p STREQUAL "")
+    string(REPLACE ";" " " shown "${ARGN}")
+    set(problems "${problems}in ${where}: ${shown}\n${p}--- standard output:\n${out}--- standard error:\n${err}\n"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(CASE STREQUAL "relative_plugin")
+  # A file named like the plugin in the current folder, but no plugin at all: the runner must
+  # load it (and refuse it), not the build's own plugin found by a library search.
+  file(MAKE_DIRECTORY ${dir}/sub)
+  file(COPY_FILE ${STANDIN} ${dir}/${plugin_name})
+  play(${dir} 2 "has no export A6_DLLAPI" --plugin ${plugin_name} ${script})
+  play(${dir}/sub 2 "has no export A6_DLLAPI" --plugin ../${plugin_name} ${script})
+  # And the real plugin, copied there with its stand-in, plays from a relative path.
+  file(MAKE_DIRECTORY ${dir}/real)
+  file(COPY_FILE ${PLUGIN} ${dir}/real/${plugin_name})
+  play(${dir}/sub 0 "" --plugin ../real/${plugin_name} ${script})
+elseif(CASE STREQUAL "empty_plugin_path")
+  # An empty argument does not survive a CMake list: called directly.
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} --plugin "" ${script}
+                  RESULT_VARIABLE got ERROR_VARIABLE err TIMEOUT 120)
+  string(FIND "${err}" "--plugin needs the path of a plugin file" at)
+  if(NOT got EQUAL 2 OR at EQUAL -1)
+    set(problems "--plugin \"\": exit status ${got}, standard error:\n${err}\n")
+  endif()
+elseif(CASE STREQUAL "plugin_not_whole")
+  file(SIZE ${PLUGIN} size)
+  math(EXPR most "${size} * 3 / 5")
+  foreach(cut 100 1000 ${most})
+    execute_process(COMMAND head -c ${cut} ${PLUGIN} OUTPUT_FILE ${dir}/cut${cut}_${plugin_name})
+    play(${dir} 2 "the file is cut short" --plugin cut${cut}_${plugin_name} ${script})
+  endforeach()
+  file(WRITE ${dir}/text_${plugin_name} "not a library\n")
+  if(WINDOWS)
+    play(${dir} 2 "not a Windows DLL" --plugin text_${plugin_name} ${script})
+  else()
+    play(${dir} 2 "not a shared library" --plugin text_${plugin_name} ${script})
+  endif()
+  play(${dir} 2 "a folder, not a file" --plugin ${dir} ${script})
+elseif(CASE STREQUAL "script_too_large")
+  string(REPEAT "# A comment line of exactly sixty-four bytes, to pass the limit\n" 65536 big)
+  file(WRITE ${dir}/big.tavrix "${big}#\n") # 4 MiB and 2 bytes
+  play(${dir} 2 "the script is larger than 4 MiB" big.tavrix)
+  file(WRITE ${dir}/fits.tavrix "${big}")
+  play(${dir} 0 "" --plugin ${PLUGIN} fits.tavrix)
+elseif(CASE STREQUAL "record_bytes")
+  # 1,025 records of 64 KiB: one more than 64 MiB holds. Refused when read: nothing runs.
+  set(lines "")
+  foreach(i RANGE 1 1025)
+    string(APPEND lines "getPlayerName(r${i}[65536])\n")
+  endforeach()
+  file(WRITE ${dir}/records.tavrix "${lines}")
+  play(${dir} 2 "records.tavrix:1025: the script's string records would hold more than 64 MiB"
+       records.tavrix)
+  # The same record again and again holds one buffer only.
+  string(REPEAT "getPlayerName(r[65536])\n" 2000 same)
+  file(WRITE ${dir}/same.tavrix "${same}")
+  play(${dir} 0 "" --plugin ${PLUGIN} same.tavrix)
+elseif(CASE STREQUAL "not_a_file")
+  play(${dir} 2 "a folder, not a file" ${dir})
+  if(WINDOWS)
+    # Reserved device names, with any extension, in any folder.
+    play(${dir} 2 "a device name, not a file" nul.tavrix)
+    play(${dir} 2 "a device name, not a file" aux.tavrix)
+    play(${dir} 2 "a device name, not a file" sub/con.tavrix)
+  else()
+    play(${dir} 2 "not a regular file" /dev/zero)
+    play(${dir} 2 "not a regular file" /dev/null)
+  endif()
+  play(${dir} 2 "no such file" missing.tavrix)
+elseif(CASE STREQUAL "names_outside_ascii")
+  # A script and a folder named outside any ANSI code page, and the runner itself copied with
+  # the plugin and the stand-in into such a folder, finding the plugin beside itself.
+  set(folder "${dir}/Spiële-名前")
+  file(MAKE_DIRECTORY "${folder}/offline")
+  file(COPY_FILE ${script} "${folder}/テスト-é.tavrix")
+  play(${dir} 0 "" --plugin ${PLUGIN} "${folder}/テスト-é.tavrix")
+  get_filename_component(program_name ${PROGRAM} NAME)
+  get_filename_component(standin_name ${STANDIN} NAME)
+  file(COPY_FILE ${PROGRAM} "${folder}/offline/${program_name}")
+  file(COPY_FILE ${STANDIN} "${folder}/offline/${standin_name}")
+  file(COPY_FILE ${PLUGIN} "${folder}/${plugin_name}")
+  set(PROGRAM "${folder}/offline/${program_name}")
+  play("${folder}" 0 "" "テスト-é.tavrix")
+else()
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
+
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${CASE}:\n${problems}")
+endif()
