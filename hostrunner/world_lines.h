@@ -30,7 +30,7 @@ struct WorldLine {
         StatsResult,
         Store
     };
-    Kind kind;
+    Kind kind = Available;
     bool flag = false;  // Available, LoggedOn, User (friend), Store (accepted)
     uint64_t id = 0;    // Player, User, Entry: a Steam ID
     int64_t number = 0; // AppId, Entry (score), Fault (fault), Delay (frames), results,
