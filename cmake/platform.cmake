@@ -1,8 +1,16 @@
-# One place for what differs between the two builds.
+# One place for what differs between the builds.
 if(WIN32)
   set(TAVRIX_PLATFORM win32)
 else()
   set(TAVRIX_PLATFORM posix)
+endif()
+
+# Valve's name for steam_api in each build: steam_api.dll, steam_api64.dll (64-bit Windows),
+# libsteam_api.so. The plugin imports it and the stand-in carries it.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(TAVRIX_STEAM_API steam_api64)
+else()
+  set(TAVRIX_STEAM_API steam_api)
 endif()
 
 # GoogleTest from the distribution's sources, built with this build's compiler and flags.
