@@ -34,7 +34,7 @@ bool DynamicLibrary::open(const std::string& path, std::string& error) {
     uint64_t size = 0;
     if (!readRegularFile(path, kLibraryHeadBytes, head, size, error))
         return false;
-    error = peLibraryProblem(head, size);
+    error = peLibraryProblem(head, size, static_cast<int>(sizeof(void*) * 8));
     if (!error.empty())
         return false;
     // The plugin's own folder is searched for its imports as well as the program's; the path

@@ -64,17 +64,19 @@ std::string elfLibraryProblem(const std::string& head, uint64_t size, int bits) 
     return "";
 }
 
-std::string peLibraryProblem(const std::string& head, uint64_t size) {
+std::string peLibraryProblem(const std::string& head, uint64_t size, int bits) {
     if (head.size() < 64 || head[0] != 'M' || head[1] != 'Z')
         return "not a Windows DLL (no MZ header)";
     const uint64_t pe = little(head, 60, 4);
     if (!within(pe, 24, head.size()) || memcmp(&head[static_cast<size_t>(pe)], "PE\0\0", 4) != 0)
         return within(pe, 24, size) ? "not a Windows DLL (no PE header)" : cutShort(size, pe + 24);
     const uint64_t machine = little(head, pe + 4, 2);
-    if (machine == 0x8664 || machine == 0xAA64)
+    if (bits == 32 && (machine == 0x8664 || machine == 0xAA64))
         return "a 64-bit DLL; the engine and this runner load 32-bit ones";
-    if (machine != 0x14C)
-        return "not a 32-bit x86 DLL (machine type " + std::to_string(machine) + ")";
+    if (bits == 64 && machine == 0x14C)
+        return "a 32-bit DLL; this 64-bit test runner loads 64-bit ones";
+    if (machine != (bits == 64 ? 0x8664u : 0x14Cu))
+        return "not an x86 DLL of this build (machine type " + std::to_string(machine) + ")";
     if ((little(head, pe + 22, 2) & 0x2000) == 0)
         return "a Windows program, not a DLL";
     const uint64_t sections = little(head, pe + 6, 2);

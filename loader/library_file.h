@@ -13,8 +13,8 @@
 
 // An ELF shared object of the given class (32 or 64 bits). head holds the file's first bytes.
 std::string elfLibraryProblem(const std::string& head, uint64_t size, int bits);
-// A PE DLL for 32-bit x86.
-std::string peLibraryProblem(const std::string& head, uint64_t size);
+// A PE DLL for x86 of the given width (32: i386, 64: x86-64).
+std::string peLibraryProblem(const std::string& head, uint64_t size, int bits);
 
 // How many leading bytes of a file the checks need.
 enum { kLibraryHeadBytes = 64 * 1024 };
