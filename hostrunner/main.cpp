@@ -116,6 +116,8 @@ int run(const std::vector<std::string>& args) {
     player.flushOutput();
     const int failures = player.play(steps);
     fflush(stdout);
+    if (player.stoppedByLimit())
+        return 2;
     return failures == 0 ? 0 : 1;
 }
 

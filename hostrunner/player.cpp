@@ -41,6 +41,10 @@ void Player::failure(int at, const std::string& what) {
 
 void Player::flushOutput() {
     if (trace_) {
+        if (const int dropped = steamsim_log_dropped())
+            line("  steam: (" + std::to_string(dropped) +
+                 " earlier lines not kept: the stand-in keeps the newest " +
+                 std::to_string(steamsim_log_count()) + ")");
         const int count = steamsim_log_count();
         for (int i = 0; i < count; ++i) {
             const char* logged = steamsim_log_line(i);
@@ -168,6 +172,15 @@ void Player::runStep(const ScriptStep& step) {
     }
     checkRecords(step, used);
     flushOutput();
+    if (steamsim_limit_hits() != limits_) {
+        limits_ = steamsim_limit_hits();
+        failedLines_.push_back(step.line);
+        stopped_ = true;
+        line(scriptName_ + ":" + std::to_string(step.line) +
+             ": the Steam stand-in cannot simulate this, a limit of its own (not the plugin's "
+             "fault): " +
+             steamsim_last_limit());
+    }
     const int violations = steamsim_violations();
     if (violations != violations_) {
         violations_ = violations;
@@ -184,8 +197,14 @@ void Player::runStep(const ScriptStep& step) {
 int Player::play(const std::vector<ScriptStep>& steps) {
     violations_ = steamsim_violations();
     stackFaults_ = host_.stackFaults();
-    for (const ScriptStep& step : steps)
+    limits_ = steamsim_limit_hits();
+    for (const ScriptStep& step : steps) {
         runStep(step);
+        if (stopped_) {
+            line("stopped: the rest of the script is not run");
+            return static_cast<int>(failedLines_.size());
+        }
+    }
     const int failed = static_cast<int>(failedLines_.size());
     std::string summary = "done: ";
     if (failed == 0) {

@@ -29,8 +29,10 @@ class Player {
   public:
     Player(const PluginHost& host, const std::string& scriptName, bool trace, FILE* out);
 
-    // Runs every step; returns the number of failures.
+    // Runs every step; returns the number of failures. A step that takes the stand-in past one
+    // of its own limits stops the run there (stoppedByLimit).
     int play(const std::vector<ScriptStep>& steps);
+    bool stoppedByLimit() const { return stopped_; }
     // Writes the debug-output lines and stand-in log collected so far (for the binding).
     void flushOutput();
 
@@ -52,5 +54,7 @@ class Player {
     int expects_ = 0;
     std::vector<int> failedLines_;
     int violations_ = 0;
+    int limits_ = 0;
+    bool stopped_ = false;
     int stackFaults_ = 0;
 };

@@ -121,6 +121,29 @@ bool readUser(Reader& r, WorldLine& line) {
     return true;
 }
 
+// Entries a board may come to hold: its users with an entry and every player's own score.
+size_t boardRoom(const WorldContext& context, const std::set<uint64_t>& entries) {
+    size_t n = entries.size();
+    for (uint64_t player : context.players)
+        n += entries.count(player) == 0 ? 1 : 0;
+    return n;
+}
+
+std::string tooManyEntries(const std::string& board) {
+    return "too many entries on board " + quoteText(board) + " (the stand-in holds " +
+           std::to_string(kSimMaxBoardEntries) + " a board, the player's own score included)";
+}
+
+// The stand-in keeps a copy of every name a world line gives it.
+bool keepTexts(WorldContext& context, size_t bytes, std::string& error) {
+    context.textBytes += bytes;
+    if (context.textBytes <= kSimTextBytes)
+        return true;
+    error = "the world's names take more than " + std::to_string(kSimTextBytes / 1024) +
+            " KiB (the stand-in keeps that much of player, user and board names and nicknames)";
+    return false;
+}
+
 } // namespace
 
 const char* worldWords() {
@@ -160,7 +183,15 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
         line.id = 76561198000000001ull; // the stand-in's player unless the line gives an ID
         if (!r.text(line.name, "the player's name in quotes"))
             return false;
-        return r.atEnd() || (r.steamId(line.id) && r.end());
+        if (!r.atEnd() && !(r.steamId(line.id) && r.end()))
+            return false;
+        context.players.insert(line.id);
+        for (const auto& board : context.boards)
+            if (boardRoom(context, board.second) > kSimMaxBoardEntries) {
+                error = tooManyEntries(board.first);
+                return false;
+            }
+        return keepTexts(context, line.name.size() + 1, error);
     }
     if (first == "user") {
         line.kind = WorldLine::User;
@@ -171,20 +202,29 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
             error = "too many users (the stand-in holds " + std::to_string(kSimMaxUsers) + ")";
             return false;
         }
-        return true;
+        return keepTexts(
+            context, line.name.size() + 1 + (line.nickname.empty() ? 0 : line.nickname.size() + 1),
+            error);
     }
     if (first == "board") {
         line.kind = WorldLine::Board;
         if (!r.text(line.name, "the board's name in quotes") || !r.end())
             return false;
-        if (context.boards.count(line.name) == 0 && context.boards.size() == kSimMaxBoards) {
+        if (line.name.size() >= kSimBoardNameBytes) {
+            error = "a board name of " + std::to_string(line.name.size()) +
+                    " bytes: Steam keeps board names below " + std::to_string(kSimBoardNameBytes) +
+                    " bytes, so no such board can exist";
+            return false;
+        }
+        const bool known = context.boards.count(line.name) != 0;
+        if (!known && context.boards.size() == kSimMaxBoards) {
             error = "too many boards (the stand-in holds " + std::to_string(kSimMaxBoards) + ")";
             return false;
         }
         context.boards[line.name];
         context.board = line.name;
         context.hasBoard = true;
-        return true;
+        return known || keepTexts(context, line.name.size() + 1, error);
     }
     if (first == "entry") {
         line.kind = WorldLine::Entry;
@@ -198,9 +238,8 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
             return false;
         std::set<uint64_t>& entries = context.boards[line.name];
         entries.insert(line.id);
-        if (entries.size() > kSimMaxBoardEntries) {
-            error = "too many entries on board " + quoteText(line.name) + " (the stand-in holds " +
-                    std::to_string(kSimMaxBoardEntries) + ")";
+        if (boardRoom(context, entries) > kSimMaxBoardEntries) {
+            error = tooManyEntries(line.name);
             return false;
         }
         return true;

@@ -47,6 +47,9 @@ struct WorldContext {
     bool hasBoard = false;
     std::map<std::string, std::set<uint64_t>> boards; // each board's users with an entry
     std::set<uint64_t> users;
+    // Every Steam ID the player has had: each may upload a score of its own to every board.
+    std::set<uint64_t> players = {76561198000000001ull};
+    size_t textBytes = 0; // the stand-in's copies of names, nicknames and board names
 };
 
 // True when the line's first word starts a world line.

@@ -10,6 +10,10 @@
 //   is looked up, so its request takes effect even when nobody is armed for it.
 // - Slot 2 is asked first; an object whose size differs from the payload's is not called.
 // - An answer for a call nobody is armed with is dropped without a violation.
+// - The queue holds kMaxAnswers answers. When it is full, the oldest answer that can only be
+//   dropped (a call result nobody is armed with and whose request has no effect left to take)
+//   makes room; when there is none, the answer is refused as a limit of the stand-in's own,
+//   never as the plugin's violation.
 // - Each object gets its own copy of the payload; re-entering RunCallbacks from a handler is a
 //   violation and delivers nothing.
 #include "steamsim/answers.h"
@@ -27,7 +31,7 @@
 
 namespace {
 
-enum { kMaxAnswers = 128 };
+enum { kMaxAnswers = 1024 };
 
 struct Answer {
     bool used;
@@ -46,22 +50,43 @@ struct Answer {
 };
 
 Answer g_queue[kMaxAnswers];
+int g_queueEnd = 0;     // one past the last slot in use: scans stop there
 uint32_t g_nextSeq = 1; // never reset: keeps the queue order even for a reset made by a handler
 int g_frame = 0;
 bool g_inRunCallbacks = false;
 
 int pendingAnswers() {
     int n = 0;
-    for (const Answer& a : g_queue)
-        n += a.used ? 1 : 0;
+    for (int i = 0; i < g_queueEnd; ++i)
+        n += g_queue[i].used ? 1 : 0;
     return n;
 }
 
+// The oldest queued answer that would be dropped when due: a call result for a call nobody is
+// armed with, whose payload was made at request time.
+Answer* deadAnswer() {
+    Answer* oldest = nullptr;
+    for (int i = 0; i < g_queueEnd; ++i) {
+        Answer& a = g_queue[i];
+        if (a.used && a.isCallResult && a.produce == nullptr &&
+            steamsim_call_result_object(a.call) == nullptr &&
+            (oldest == nullptr || a.seq < oldest->seq))
+            oldest = &a;
+    }
+    return oldest;
+}
+
 Answer* freeAnswer() {
-    for (Answer& a : g_queue)
-        if (!a.used)
-            return &a;
-    return nullptr;
+    for (int i = 0; i < g_queueEnd; ++i)
+        if (!g_queue[i].used)
+            return &g_queue[i];
+    if (g_queueEnd < kMaxAnswers)
+        return &g_queue[g_queueEnd++];
+    Answer* dead = deadAnswer();
+    if (dead != nullptr)
+        simLogLine("drop %d for call %" PRIu64 " (not armed; the queue is full)", dead->callbackId,
+                   dead->call);
+    return dead;
 }
 
 bool queueAnswer(const Answer& model, const void* payload) {
@@ -73,7 +98,8 @@ bool queueAnswer(const Answer& model, const void* payload) {
     }
     Answer* slot = freeAnswer();
     if (slot == nullptr) {
-        simViolation("answer %d lost: the queue holds %d answers", model.callbackId, kMaxAnswers);
+        simLimit("more than %d answers waiting at once: answer %d not queued", kMaxAnswers,
+                 model.callbackId);
         return false;
     }
     *slot = model;
@@ -87,14 +113,18 @@ bool queueAnswer(const Answer& model, const void* payload) {
 // The oldest answer queued before the frame began that is due in it, moved out of the queue.
 bool takeDue(int frame, uint32_t seqLimit, Answer& out) {
     Answer* best = nullptr;
-    for (Answer& a : g_queue)
+    for (int i = 0; i < g_queueEnd; ++i) {
+        Answer& a = g_queue[i];
         if (a.used && a.dueFrame <= frame && a.seq < seqLimit &&
             (best == nullptr || a.seq < best->seq))
             best = &a;
+    }
     if (best == nullptr)
         return false;
     out = *best;
     best->used = false;
+    while (g_queueEnd > 0 && !g_queue[g_queueEnd - 1].used)
+        --g_queueEnd;
     return true;
 }
 
@@ -153,8 +183,9 @@ bool sizeMatches(void* object, const Answer& a, const char* target, uint64_t num
 void deliverCallback(const Answer& a) {
     void* objects[kSimMaxCallbacks];
     const int n = simCallbackSnapshot(a.callbackId, objects);
-    char summary[192];
-    describe(a, summary, sizeof(summary));
+    char summary[192] = "";
+    if (simLogging())
+        describe(a, summary, sizeof(summary));
     if (n == 0) {
         simLogLine("drop %d (no callback registered) (%s)", a.callbackId, summary);
         return;
@@ -174,8 +205,9 @@ void deliverCallback(const Answer& a) {
 }
 
 void deliverCallResult(const Answer& a) {
-    char summary[192];
-    describe(a, summary, sizeof(summary));
+    char summary[192] = "";
+    if (simLogging())
+        describe(a, summary, sizeof(summary));
     void* object = simDisarmAnswered(a.call);
     if (object == nullptr) {
         simLogLine("drop %d for call %" PRIu64 " (not armed) (%s)", a.callbackId, a.call, summary);
@@ -245,6 +277,7 @@ bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProd
 void simResetAnswers() {
     for (Answer& a : g_queue)
         a.used = false;
+    g_queueEnd = 0;
     g_frame = 0;
 }
 

@@ -72,8 +72,12 @@ FunctionRecord g_functions[SIM_FUNCTION_COUNT];
 char g_log[kLogLines][kLineChars];
 int g_logFirst = 0;
 int g_logCount = 0;
+int g_logDropped = 0; // lines pushed out of the ring since the last clear
 int g_violations = 0;
 char g_lastViolation[kLineChars];
+int g_limits = 0;
+char g_lastLimit[kLineChars];
+bool g_logging = true;
 
 void appendLine(const char* text) {
     int slot;
@@ -83,6 +87,7 @@ void appendLine(const char* text) {
     } else {
         slot = g_logFirst;
         g_logFirst = (g_logFirst + 1) % kLogLines;
+        ++g_logDropped;
     }
     snprintf(g_log[slot], kLineChars, "%s", text);
 }
@@ -103,6 +108,8 @@ void simCount(SimFunction function) {
 }
 
 void simCallLine(SimFunction function, bool toLog, const char* format, ...) {
+    if (!g_logging)
+        return;
     char* line = g_functions[function].lastLine;
     va_list args;
     va_start(args, format);
@@ -117,6 +124,8 @@ void simSetLastHandle(SimFunction function, uint64_t call) {
 }
 
 void simLogLine(const char* format, ...) {
+    if (!g_logging)
+        return;
     char line[kLineChars];
     va_list args;
     va_start(args, format);
@@ -134,10 +143,27 @@ void simViolation(const char* format, ...) {
     simLogLine("violation: %s", g_lastViolation);
 }
 
+void simLimit(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vsnprintf(g_lastLimit, sizeof(g_lastLimit), format, args);
+    va_end(args);
+    ++g_limits;
+    simLogLine("stand-in limit: %s", g_lastLimit);
+}
+
+bool simLogging() {
+    return g_logging;
+}
+
 void simResetLog() {
     memset(g_functions, 0, sizeof(g_functions));
     g_logFirst = 0;
     g_logCount = 0;
+    g_logDropped = 0;
+    g_limits = 0;
+    g_lastLimit[0] = '\0';
+    g_logging = true;
     g_violations = 0;
     g_lastViolation[0] = '\0';
 }
@@ -178,4 +204,21 @@ const char* STEAMSIM_API steamsim_log_line(int index) {
 void STEAMSIM_API steamsim_log_clear(void) {
     g_logFirst = 0;
     g_logCount = 0;
+    g_logDropped = 0;
+}
+
+int STEAMSIM_API steamsim_log_dropped(void) {
+    return g_logDropped;
+}
+
+void STEAMSIM_API steamsim_set_logging(int on) {
+    g_logging = on != 0;
+}
+
+int STEAMSIM_API steamsim_limit_hits(void) {
+    return g_limits;
+}
+
+const char* STEAMSIM_API steamsim_last_limit(void) {
+    return g_lastLimit;
 }

@@ -79,5 +79,11 @@ void simLogLine(const char* format, ...) SIM_PRINTF(1, 2);
 // Counts a contract violation, keeps its text as the newest one and logs "violation: <text>".
 void simViolation(const char* format, ...) SIM_PRINTF(1, 2);
 
-// Back to no calls, no lines, no violations.
+// Counts a limit of the stand-in's own that a world or a run went past (not the plugin's
+// doing), keeps its text as the newest one and logs "stand-in limit: <text>".
+void simLimit(const char* format, ...) SIM_PRINTF(1, 2);
+// False while the log is switched off (steamsim_set_logging): lines are then not formatted.
+bool simLogging();
+
+// Back to no calls, no lines, no violations, no limits; logging on.
 void simResetLog();

@@ -121,7 +121,19 @@ uint64_t STEAMSIM_API steamsim_last_call_handle(const char* function);
 int STEAMSIM_API steamsim_log_count(void);
 const char* STEAMSIM_API steamsim_log_line(int index);
 void STEAMSIM_API steamsim_log_clear(void);
-int STEAMSIM_API steamsim_frame(void); // RunCallbacks calls so far
+int STEAMSIM_API steamsim_log_dropped(void); // lines pushed out of the ring since the last clear
+// Logging on (the default) or off. Off, no call line is formatted: the log, steamsim_last_call
+// and the delivery lines stay as they were, while counts, handles, violations and limits go
+// on. For measuring the plugin's own cost without the stand-in's formatting.
+void STEAMSIM_API steamsim_set_logging(int on);
+
+// ---- the stand-in's own limits ----
+// A world or a run beyond the stand-in's fixed tables (users, boards, entries per board, the
+// 256 KiB of names, the answer queue) is not the plugin's fault and is not a violation: it is
+// counted here, and the run no longer shows what Steam would do.
+int STEAMSIM_API steamsim_limit_hits(void);
+const char* STEAMSIM_API steamsim_last_limit(void); // "" when none
+int STEAMSIM_API steamsim_frame(void);              // RunCallbacks calls so far
 
 #ifdef __cplusplus
 }

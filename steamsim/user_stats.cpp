@@ -157,9 +157,16 @@ void produceUpload(const uint64_t* args, void* payload) {
         const int32_t old = board->entries[previous - 1].score;
         change = method == k_ELeaderboardUploadScoreMethodKeepBest ? score > old : score != old;
     }
-    // A full board without the player takes no new entry: the upload fails.
-    if (board != nullptr && args[3] == 0 && validMethod &&
-        (!change || simBoardSet(*board, player, score))) {
+    // A full board without the player takes no new entry: the upload fails, a limit of the
+    // stand-in's own (Steam's boards have room).
+    bool placed = true;
+    if (board != nullptr && args[3] == 0 && validMethod && change &&
+        !simBoardSet(*board, player, score)) {
+        placed = false;
+        simLimit("more than %d entries on one board: the player's score was not placed",
+                 kSimMaxBoardEntries);
+    }
+    if (board != nullptr && args[3] == 0 && validMethod && placed) {
         answer.success = 1;
         answer.scoreChanged = change ? 1 : 0;
         answer.globalRankNew = simBoardRank(*board, player);

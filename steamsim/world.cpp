@@ -2,7 +2,10 @@
 //
 // Guarantees: boards rank by score, highest first, ties in the order the scores were placed;
 // a user is on a board at most once; board handles are non-zero and stay the same until a
-// reset; names are kept and compared exactly, any length (up to the text arena's 256 KiB).
+// reset; names are kept and compared exactly, any length (up to the text arena's 256 KiB);
+// a board name of kSimBoardNameBytes or more is no board's, as in Steam. A world beyond the
+// tables (users, boards, entries, texts) is never cut silently: each overflow is reported as
+// a limit of the stand-in (steamsim_limit_hits), not as the plugin's violation.
 #include "steamsim/world.h"
 
 #include <string.h>
@@ -20,14 +23,22 @@ SimUser g_users[kSimMaxUsers];
 int g_userCount = 0;
 SimBoard g_boards[kSimMaxBoards];
 int g_boardCount = 0;
-SimTextPool<256 * 1024> g_texts;
+SimTextPool<kSimTextBytes> g_texts;
 
-// A kept copy of text; "" when text is null or the arena is full.
+// A kept copy of text; "" when text is null or the arena is full (reported).
 const char* keep(const char* text) {
     if (text == nullptr)
         return "";
     const char* copy = g_texts.copy(text);
-    return copy != nullptr ? copy : "";
+    if (copy == nullptr) {
+        simLimit("the names of the world take more than %d KiB", kSimTextBytes / 1024);
+        return "";
+    }
+    return copy;
+}
+
+bool boardNameFits(const char* name) {
+    return strnlen(name, kSimBoardNameBytes) < kSimBoardNameBytes;
 }
 
 bool validRequest(int request) {
@@ -50,7 +61,7 @@ bool simNameKnown(const SimUser& user) {
 }
 
 SimBoard* simBoardByName(const char* name) {
-    if (name == nullptr)
+    if (name == nullptr || !boardNameFits(name))
         return nullptr;
     for (int i = 0; i < g_boardCount; ++i)
         if (strcmp(g_boards[i].name, name) == 0)
@@ -138,8 +149,10 @@ void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, c
                                     int isFriend, int nameDelayFrames) {
     SimUser* user = simFindUser(steamId);
     if (user == nullptr) {
-        if (g_userCount == kSimMaxUsers)
+        if (g_userCount == kSimMaxUsers) {
+            simLimit("more than %d users", kSimMaxUsers);
             return;
+        }
         user = &g_users[g_userCount++];
     }
     user->steamId = steamId;
@@ -152,15 +165,19 @@ void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, c
 }
 
 uint64_t STEAMSIM_API steamsim_add_board(const char* name) {
-    if (name == nullptr)
+    if (name == nullptr || !boardNameFits(name))
         return 0;
     if (SimBoard* existing = simBoardByName(name))
         return existing->handle;
-    if (g_boardCount == kSimMaxBoards)
+    if (g_boardCount == kSimMaxBoards) {
+        simLimit("more than %d boards", kSimMaxBoards);
         return 0;
+    }
     const char* kept = g_texts.copy(name);
-    if (kept == nullptr)
+    if (kept == nullptr) {
+        simLimit("the names of the world take more than %d KiB", kSimTextBytes / 1024);
         return 0;
+    }
     SimBoard& board = g_boards[g_boardCount];
     board.name = kept;
     board.handle = static_cast<uint64_t>(g_boardCount) + 1;
@@ -171,7 +188,8 @@ uint64_t STEAMSIM_API steamsim_add_board(const char* name) {
 
 void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score) {
     if (SimBoard* b = simBoardByName(board))
-        simBoardSet(*b, steamId, score);
+        if (!simBoardSet(*b, steamId, score))
+            simLimit("more than %d entries on one board", kSimMaxBoardEntries);
 }
 
 int STEAMSIM_API steamsim_board_entry_count(const char* board) {

@@ -14,6 +14,10 @@ enum {
     kSimMaxBoards = 16,
     kSimMaxBoardEntries = 128,
     kSimRequestKinds = 4,
+    kSimTextBytes = 256 * 1024, // names, nicknames and board names, each with its NUL
+    // Steam keeps a board's name below this many bytes, its NUL included: a longer name is no
+    // board's, so finding it reports the board missing.
+    kSimBoardNameBytes = 128,
 };
 
 struct SimConfig {

@@ -197,23 +197,28 @@ TEST_F(BadInputTest, SlotNamesThatFitExactlyOrByOneByteTooFew) {
 TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
     const std::string longName(10000, 'L');
     const std::string longAchievement = std::string(9999, 'A') + "Z";
-    std::string differing = longName;
-    differing[9999] = 'M'; // differs in the last byte only
-    const std::string& otherLong = differing;
-    steamsim_add_board(longName.c_str());
-    lock.steam().addBoard(longName);
+    // Steam keeps board names below 128 bytes: the longest board name has 127.
+    const std::string longest(127, 'L');
+    std::string differing = longest;
+    differing[126] = 'M'; // differs in the last byte only
+    const std::string tooLong(128, 'L');
+    EXPECT_EQ(steamsim_add_board(tooLong.c_str()), 0u); // no such board can exist
+    steamsim_add_board(longest.c_str());
+    lock.steam().addBoard(longest);
     play(step(model::kInitSteam));
     play(step(model::kRunCallbacks)); // stats arrive: unlocks are sent
 
-    for (const std::string* name : {&longName, &otherLong}) {
+    for (const std::string* name :
+         {&longest, static_cast<const std::string*>(&differing), &tooLong, &longName}) {
         TestString s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
         EXPECT_EQ(findLeaderboard(s.get()), 0);
         lock.plugin().find(name);
         const std::string line = steamsim_last_call("FindLeaderboard");
         EXPECT_EQ(line.substr(0, 117), "FindLeaderboard(\"" + std::string(100, 'L')) << line;
         play(step(model::kRunCallbacks));
-        // Found only when the whole name arrived unchanged: the two differ in byte 10,000.
-        EXPECT_EQ(isLeaderboardReady(), name == &longName ? kEngineTrue : 0);
+        // Found only when the whole name arrived unchanged (the first two differ in their last
+        // byte) and is short enough to be a board's name.
+        EXPECT_EQ(isLeaderboardReady(), name == &longest ? kEngineTrue : 0) << name->size();
     }
     model::InputRecord empty("", model::kInExactFit); // capacity 1
     EXPECT_EQ(findLeaderboard(empty.get()), 0);
@@ -222,7 +227,7 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
     lock.plugin().find(&none);
     EXPECT_EQ(std::string(steamsim_last_call("FindLeaderboard")).substr(0, 19),
               "FindLeaderboard(\"\")");
-    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 3);
+    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 5);
     agree("after the finds");
 
     for (const std::string* name : {&longAchievement, &none}) {

@@ -128,7 +128,8 @@ uint64_t SteamModel::findLeaderboard(const std::string& name) {
     Answer a;
     if (!startRequest(STEAMSIM_FIND, kSentFind, kFindAnswer, call, a))
         return call;
-    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND)
+    // Steam keeps board names below 128 bytes with the NUL: a longer name is no board's.
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && name.size() < 128)
         for (size_t i = 0; i < boards_.size(); ++i)
             if (boards_[i].name == name)
                 a.board = static_cast<int>(i) + 1;
