@@ -17,10 +17,22 @@
 
 namespace {
 
-bool flag(int argc, char** argv, int& i, const char* name, unsigned long long& value) {
-    if (strcmp(argv[i], name) != 0 || i + 1 >= argc)
+int usage(const char* program, FILE* out) {
+    fprintf(out, "usage: %s [--sequences N] [--steps M] [--seed S]\n", program);
+    return out == stdout ? 0 : 2;
+}
+
+// A whole decimal number, digits only, that fits in 64 bits.
+bool wholeNumber(const char* text, unsigned long long& value) {
+    if (text == nullptr || *text == '\0')
         return false;
-    value = strtoull(argv[++i], nullptr, 10);
+    unsigned long long v = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p < '0' || *p > '9' || v > (~0ull - static_cast<unsigned>(*p - '0')) / 10)
+            return false;
+        v = v * 10 + static_cast<unsigned>(*p - '0');
+    }
+    value = v;
     return true;
 }
 
@@ -29,11 +41,20 @@ bool flag(int argc, char** argv, int& i, const char* name, unsigned long long& v
 int main(int argc, char** argv) {
     unsigned long long sequences = 1000, steps = 50, seed = 1;
     for (int i = 1; i < argc; ++i) {
-        if (!flag(argc, argv, i, "--sequences", sequences) &&
-            !flag(argc, argv, i, "--steps", steps) && !flag(argc, argv, i, "--seed", seed)) {
-            fprintf(stderr, "usage: %s [--sequences N] [--steps M] [--seed S]\n", argv[0]);
-            return 2;
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h")
+            return usage(argv[0], stdout);
+        unsigned long long* target = arg == "--sequences" ? &sequences
+                                     : arg == "--steps"   ? &steps
+                                     : arg == "--seed"    ? &seed
+                                                          : nullptr;
+        if (target == nullptr || i + 1 >= argc || !wholeNumber(argv[i + 1], *target)) {
+            fprintf(stderr, "%s: %s\n", argv[0],
+                    target == nullptr ? ("unknown argument " + arg).c_str()
+                                      : (arg + " needs a whole number").c_str());
+            return usage(argv[0], stderr);
         }
+        ++i;
     }
     unsigned long long ran = 0, stepsRun = 0, divergences = 0;
     for (unsigned long long k = 0; k < sequences; ++k) {
