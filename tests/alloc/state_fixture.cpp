@@ -11,6 +11,7 @@
 #include "stats/achievements.h"
 #include "steamsim/steamsim.h"
 #include "tests/alloc/debug_lines.h"
+#include "tests/support/plugin_reset.h"
 
 using namespace alloc_test;
 
@@ -42,9 +43,6 @@ void NoAllocationAfterStart::SetUp() {
 
 void NoAllocationAfterStart::TearDown() {
     alloc_counter::stop();
-    delete g_leaderboard;
-    delete g_achievements;
-    g_leaderboard = nullptr;
-    g_achievements = nullptr;
+    resetPluginServices();
     EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
 }

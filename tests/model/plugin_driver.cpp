@@ -8,6 +8,7 @@
 #include "steamsim/steamsim.h"
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
+#include "tests/support/plugin_reset.h"
 
 namespace model {
 
@@ -44,10 +45,7 @@ Outcome observe(const OutputRecord& record, int32_t value, std::string* problem)
 }
 
 void PluginDriver::reset() {
-    delete g_leaderboard;
-    delete g_achievements;
-    g_leaderboard = nullptr;
-    g_achievements = nullptr;
+    resetPluginServices();
     debug_capture::install();
     configureStandIn();
     debug_capture::take();

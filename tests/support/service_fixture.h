@@ -12,6 +12,7 @@
 #include "stats/achievements.h"
 #include "steamsim/steamsim.h"
 #include "tests/support/engine_values.h"
+#include "tests/support/plugin_reset.h"
 
 class ServiceTest : public ::testing::Test {
   protected:
@@ -21,10 +22,7 @@ class ServiceTest : public ::testing::Test {
         debug_capture::take();
     }
     void TearDown() override {
-        delete g_leaderboard;
-        delete g_achievements;
-        g_leaderboard = nullptr;
-        g_achievements = nullptr;
+        resetPluginServices();
         EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
     }
     // initSteam, expecting it to start.
