@@ -55,11 +55,11 @@ class BadInputTest : public ::testing::Test {
     // Steam started, stats arrived, "Ten" found and its first ten entries in the table: the
     // player is slot 4.
     void fillTable() {
-        play(step(model::kInitSteam));
-        play(step(model::kFind, boardIndex("Ten"), model::kInExactFit));
-        play(step(model::kRunCallbacks));
-        play(step(model::kDownloadGlobal, 1024, 10240));
-        play(step(model::kRunCallbacks));
+        play(step(model::StepKind::initSteam));
+        play(step(model::StepKind::findLeaderboard, boardIndex("Ten"), model::kInExactFit));
+        play(step(model::StepKind::runSteamCallbacks));
+        play(step(model::StepKind::downloadScoresGlobal, 1024, 10240));
+        play(step(model::StepKind::runSteamCallbacks));
         ASSERT_EQ(isScoresReady(), 1024);
         ASSERT_EQ(statsReceived(), 1024);
     }
@@ -98,7 +98,7 @@ TEST_F(BadInputTest, MissingRecordsAndBuffersCallNothingAndGiveTheFailureResult)
 }
 
 TEST_F(BadInputTest, PlayerNameUnderEveryCapacityAroundItsLength) {
-    play(step(model::kInitSteam));
+    play(step(model::StepKind::initSteam));
     for (const char* name : {"Player", "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", ""}) {
         setPlayerName(name);
         const std::string text = name;
@@ -205,8 +205,8 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
     EXPECT_EQ(steamsim_add_board(tooLong.c_str()), 0u); // no such board can exist
     steamsim_add_board(longest.c_str());
     lock.steam().addBoard(longest);
-    play(step(model::kInitSteam));
-    play(step(model::kRunCallbacks)); // stats arrive: unlocks are sent
+    play(step(model::StepKind::initSteam));
+    play(step(model::StepKind::runSteamCallbacks)); // stats arrive: unlocks are sent
 
     for (const std::string* name :
          {&longest, static_cast<const std::string*>(&differing), &tooLong, &longName}) {
@@ -215,7 +215,7 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
         lock.plugin().find(name);
         const std::string line = steamsim_last_call("FindLeaderboard");
         EXPECT_EQ(line.substr(0, 117), "FindLeaderboard(\"" + std::string(100, 'L')) << line;
-        play(step(model::kRunCallbacks));
+        play(step(model::StepKind::runSteamCallbacks));
         // Found only when the whole name arrived unchanged (the first two differ in their last
         // byte) and is short enough to be a board's name.
         EXPECT_EQ(isLeaderboardReady(), name == &longest ? kEngineTrue : 0) << name->size();
@@ -368,10 +368,10 @@ TEST_F(BadInputTest, SlotSteamIdsThatFitExactlyOrByOneByteTooFew) {
         }
     }
     // "Three" delivers three entries: the slots past them are empty, Steam ID 0.
-    play(step(model::kFind, boardIndex("Three"), model::kInExactFit));
-    play(step(model::kRunCallbacks));
-    play(step(model::kDownloadGlobal, 1024, 10240));
-    play(step(model::kRunCallbacks));
+    play(step(model::StepKind::findLeaderboard, boardIndex("Three"), model::kInExactFit));
+    play(step(model::StepKind::runSteamCallbacks));
+    play(step(model::StepKind::downloadScoresGlobal, 1024, 10240));
+    play(step(model::StepKind::runSteamCallbacks));
     ASSERT_EQ(getLeaderboardEntryCount(), num(3));
     for (int slot = 3; slot < 10; ++slot)
         for (uint32_t capacity : {0u, 1u, 2u}) {
@@ -412,7 +412,7 @@ TEST_F(BadInputTest, SlotSteamIdAtTheIndexEdges) {
 // After a stop the player's ID is gone ("" and 0) while the table's IDs are still read.
 TEST_F(BadInputTest, AfterAStopThePlayerIdIsEmptyAndSlotIdsRemain) {
     fillTable();
-    play(step(model::kShutdownSteam));
+    play(step(model::StepKind::shutdownSteam));
     TestString id(32, "kept");
     EXPECT_EQ(getPlayerSteamID(id.get()), 0);
     EXPECT_EQ(id.text(), "");

@@ -2,6 +2,8 @@
 //
 //   tavrix_model_corpus write DIR    the seed sequences and 12 random ones, one file each
 //   tavrix_model_corpus replay DIR   every file as a fuzz input; exits 1 on any divergence
+//   tavrix_model_corpus check DIR    exits 1 when a seed file differs from what write would
+//                                    write: the step encoding changed, regenerate the corpus
 //
 // Replaying the checked-in corpus in the test runs keeps every seed (and every finding saved
 // there) passing in all builds.
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/model/seed_sequences.h"
@@ -45,15 +48,41 @@ bool writeFile(const std::filesystem::path& path, const model::Sequence& steps) 
     return static_cast<bool>(out);
 }
 
+// The seed files of the corpus: file name and sequence.
+std::vector<std::pair<std::string, model::Sequence>> seedFiles() {
+    std::vector<std::pair<std::string, model::Sequence>> files;
+    for (const model::NamedSequence& seed : model::seedSequences())
+        files.emplace_back("seed-" + seed.name, seed.steps);
+    for (uint64_t k = 1; k <= 12; ++k)
+        files.emplace_back("random-" + std::to_string(k), model::randomSequence(1000 + k, 40));
+    return files;
+}
+
 int write(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
+    const auto files = seedFiles();
     int n = 0;
-    for (const model::NamedSequence& seed : model::seedSequences())
-        n += writeFile(dir / ("seed-" + seed.name), seed.steps);
-    for (uint64_t k = 1; k <= 12; ++k)
-        n += writeFile(dir / ("random-" + std::to_string(k)), model::randomSequence(1000 + k, 40));
+    for (const auto& file : files)
+        n += writeFile(dir / file.first, file.second);
     printf("wrote %d seed files to %s\n", n, dir.string().c_str());
-    return n == static_cast<int>(model::seedSequences().size()) + 12 ? 0 : 1;
+    return n == static_cast<int>(files.size()) ? 0 : 1;
+}
+
+int check(const std::filesystem::path& dir) {
+    int stale = 0;
+    for (const auto& file : seedFiles()) {
+        std::ifstream in(dir / file.first, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        if (bytes != model::encodeSequence(file.second)) {
+            printf("%s: differs from its seed sequence\n", file.first.c_str());
+            ++stale;
+        }
+    }
+    if (stale > 0)
+        printf("the step encoding changed: regenerate the corpus with "
+               "tavrix_model_corpus write fuzz/corpus\n");
+    return stale == 0 ? 0 : 1;
 }
 
 int replay(const std::filesystem::path& dir) {
@@ -86,6 +115,8 @@ int main(int argc, char** argv) {
         return write(argv[2]);
     if (argc == 3 && strcmp(argv[1], "replay") == 0)
         return replay(argv[2]);
-    fprintf(stderr, "usage: %s write|replay DIR\n", argv[0]);
+    if (argc == 3 && strcmp(argv[1], "check") == 0)
+        return check(argv[2]);
+    fprintf(stderr, "usage: %s write|replay|check DIR\n", argv[0]);
     return 2;
 }

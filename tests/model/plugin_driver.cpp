@@ -1,5 +1,7 @@
 #include "tests/model/plugin_driver.h"
 
+#include <memory>
+
 #include "leaderboard/leaderboard.h"
 #include "loader/debug_capture.h"
 #include "plugin/exports.h"
@@ -8,6 +10,7 @@
 #include "steamsim/steamsim.h"
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
+#include "tests/support/linked_exports.h"
 #include "tests/support/plugin_reset.h"
 
 namespace model {
@@ -56,96 +59,54 @@ std::vector<std::string> PluginDriver::takeDebugLines() {
     return debug_capture::take();
 }
 
+// An export step: the export called through its row with the step's arguments, its output
+// record observed and its input record checked.
 Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem) {
-    switch (s.kind) {
-    case kInitSteam:
-        return result(initSteam());
-    case kShutdownSteam:
-        return result(shutdownSteam());
-    case kRunCallbacks:
-        return result(runSteamCallbacks());
-    case kGetPlayerName:
-    case kReadName:
-    case kGetPlayerSteamId:
-    case kReadSteamId: {
-        OutputRecord record(recordKind(s.b), capacity);
-        int32_t value = 0;
-        if (s.kind == kGetPlayerName)
-            value = getPlayerName(record.get());
-        else if (s.kind == kReadName)
-            value = getLeaderboardItem_Name(s.a, record.get());
-        else if (s.kind == kGetPlayerSteamId)
-            value = getPlayerSteamID(record.get());
-        else
-            value = getLeaderboardItem_SteamID(s.a, record.get());
-        return observe(record, value, problem);
-    }
-    case kRequestStats:
-        return result(requestStats());
-    case kStatsReceived:
-        return result(statsReceived());
-    case kUnlock:
-    case kFind: {
-        InputRecord record(textAt(s.kind == kUnlock ? kAchievementNames : kBoardNames, s.a), s.b);
-        const int32_t value =
-            s.kind == kUnlock ? unlockAchievement(record.get()) : findLeaderboard(record.get());
-        if (!record.intact())
+    if (const ScriptExport* e = exportOf(s.kind)) {
+        std::unique_ptr<InputRecord> input;
+        std::unique_ptr<OutputRecord> output;
+        ExportArgument args[script_export::kMaxArguments] = {};
+        int numbers = 0;
+        for (int i = 0; i < e->arguments.count; ++i) {
+            switch (e->arguments.kinds[i]) {
+            case script_export::Argument::NumberIn:
+                args[i].number = numbers++ == 0 ? s.a : s.b;
+                break;
+            case script_export::Argument::TextIn:
+                input.reset(new InputRecord(textAt(textsReadBy(s.kind).texts, s.a), s.b));
+                args[i].string = input->get();
+                break;
+            case script_export::Argument::TextOut:
+                output.reset(new OutputRecord(recordKind(s.b), capacity));
+                args[i].string = output->get();
+                break;
+            }
+        }
+        const int32_t value = callLinked(*e, args);
+        if (input != nullptr && !input->intact())
             *problem = "the input record was changed";
-        return result(value);
+        return output != nullptr ? observe(*output, value, problem) : result(value);
     }
-    case kUpload:
-        return result(uploadScore(s.a));
-    case kDownloadAround:
-        return result(downloadScoresAroundUser(s.a, s.b));
-    case kDownloadGlobal:
-        return result(downloadScoresGlobal(s.a, s.b));
-    case kDownloadFriends:
-        return result(downloadScoresFriends());
-    case kReadAccountId:
-        return result(getLeaderboardItem_AccountID(s.a));
-    case kReadScore:
-        return result(getLeaderboardItem_Score(s.a));
-    case kReadRank:
-        return result(getLeaderboardItem_Rank(s.a));
-    case kIsLeaderboardReady:
-        return result(isLeaderboardReady());
-    case kIsScoresReady:
-        return result(isScoresReady());
-    case kGetLeaderboardStatus:
-        return result(getLeaderboardStatus());
-    case kGetScoresStatus:
-        return result(getScoresStatus());
-    case kGetUploadStatus:
-        return result(getUploadStatus());
-    case kGetStatsStatus:
-        return result(getStatsStatus());
-    case kGetEntryCount:
-        return result(getLeaderboardEntryCount());
-    case kGetUploadRank:
-        return result(getUploadRank());
-    case kGetUploadChanged:
-        return result(getUploadChanged());
-    case kIsNamesReady:
-        return result(isNamesReady());
-    case kSetFault:
+    switch (s.kind) {
+    case StepKind::setFault:
         steamsim_set_fault(s.a, s.b);
         break;
-    case kSetDelay:
+    case StepKind::setDelay:
         steamsim_set_delay(s.a, s.b);
         break;
-    case kSetAvailable:
+    case StepKind::setAvailable:
         steamsim_set_available(s.a);
         break;
-    case kSetLoggedOn:
+    case StepKind::setLoggedOn:
         steamsim_set_logged_on(s.a);
         break;
-    case kSetStatsResult:
+    case StepKind::setStatsResult:
         steamsim_set_stats_result(s.a);
         break;
-    case kSetStoreResult:
+    case StepKind::setStoreResult:
         steamsim_set_store_result(s.a, s.b);
         break;
-    case kQueueStats: {
+    case StepKind::queueStats: {
         UserStatsReceived_t p = {};
         p.gameID = gameIdFor(s.a, appId_);
         p.result = s.b;
@@ -153,10 +114,10 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
         steamsim_queue_callback(UserStatsReceived_t::k_iCallback, &p, sizeof(p));
         break;
     }
-    case kSetPlayerName:
+    case StepKind::setPlayerName:
         steamsim_set_player(textAt(kPlayerNames, s.a).c_str(), kPlayerId);
         break;
-    case kSetAppId:
+    case StepKind::setAppId:
         appId_ = static_cast<uint32_t>(s.a);
         steamsim_set_app_id(appId_);
         break;

@@ -171,15 +171,15 @@ Outcome PluginModel::slotSteamId(int32_t rawIndex, uint32_t capacity) const {
 }
 
 std::string PluginModel::textFor(const Step& step) const {
-    if (step.kind == kGetPlayerName)
+    if (step.kind == StepKind::getPlayerName)
         return steam_.started() ? steam_.personaName() : "";
-    if (step.kind == kReadName) {
+    if (step.kind == StepKind::getLeaderboardItem_Name) {
         const Slot* s = slotAt(step.a);
         return s != nullptr && steam_.started() ? slotName(*s) : "";
     }
-    if (step.kind == kGetPlayerSteamId)
+    if (step.kind == StepKind::getPlayerSteamID)
         return steam_.started() ? decimal(steam_.playerSteamId()) : "";
-    if (step.kind == kReadSteamId) {
+    if (step.kind == StepKind::getLeaderboardItem_SteamID) {
         const Slot* s = slotAt(step.a);
         return s != nullptr ? decimal(s->steamId) : "";
     }
@@ -323,7 +323,7 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
     const bool inputMissing = s.b == kInNullRecord || s.b == kInNullBuffer;
     const bool outputMissing = !outputHasBuffer(s.b);
     switch (s.kind) {
-    case kInitSteam:
+    case StepKind::initSteam:
         if (!steam_.init())
             return result(0);
         if (!services_) {
@@ -332,95 +332,95 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         }
         requestStats();
         return result(kTrue);
-    case kShutdownSteam:
+    case StepKind::shutdownSteam:
         steam_.shutdown();
         return result(0);
-    case kRunCallbacks:
+    case StepKind::runSteamCallbacks:
         for (const Answer& a : steam_.runFrame())
             deliver(a);
         return result(0);
-    case kGetPlayerName:
+    case StepKind::getPlayerName:
         return outputMissing ? untouched(0) : playerName(capacity);
-    case kRequestStats:
+    case StepKind::requestStats:
         if (services_)
             requestStats();
         return result(0);
-    case kStatsReceived:
+    case StepKind::statsReceived:
         return result(statsReceived());
-    case kUnlock: {
+    case StepKind::unlockAchievement: {
         const std::string name = textAt(kAchievementNames, s.a);
         return unlock(inputMissing ? nullptr : &name);
     }
-    case kFind: {
+    case StepKind::findLeaderboard: {
         const std::string name = textAt(kBoardNames, s.a);
         return find(inputMissing ? nullptr : &name);
     }
-    case kUpload:
+    case StepKind::uploadScore:
         upload(numberToInt(s.a));
         return result(0);
-    case kDownloadGlobal:
+    case StepKind::downloadScoresGlobal:
         return result(download(0, numberToInt(s.a), numberToInt(s.b)));
-    case kDownloadAround:
+    case StepKind::downloadScoresAroundUser:
         return result(download(1, numberToInt(s.a), numberToInt(s.b)));
-    case kDownloadFriends:
+    case StepKind::downloadScoresFriends:
         return result(download(2, 0, 0));
-    case kReadAccountId:
+    case StepKind::getLeaderboardItem_AccountID:
         return result(accountId(s.a));
-    case kReadScore:
+    case StepKind::getLeaderboardItem_Score:
         return result(score(s.a));
-    case kReadRank:
+    case StepKind::getLeaderboardItem_Rank:
         return result(rank(s.a));
-    case kReadName:
+    case StepKind::getLeaderboardItem_Name:
         return outputMissing ? untouched(kError) : name(s.a, capacity);
-    case kIsLeaderboardReady:
+    case StepKind::isLeaderboardReady:
         return result(isLeaderboardReady());
-    case kIsScoresReady:
+    case StepKind::isScoresReady:
         return result(isScoresReady());
-    case kGetLeaderboardStatus:
+    case StepKind::getLeaderboardStatus:
         return result(leaderboardStatus());
-    case kGetScoresStatus:
+    case StepKind::getScoresStatus:
         return result(scoresStatus());
-    case kGetUploadStatus:
+    case StepKind::getUploadStatus:
         return result(uploadStatus());
-    case kGetStatsStatus:
+    case StepKind::getStatsStatus:
         return result(statsStatus());
-    case kGetEntryCount:
+    case StepKind::getLeaderboardEntryCount:
         return result(deliveredEntries());
-    case kGetUploadRank:
+    case StepKind::getUploadRank:
         return result(uploadRank());
-    case kGetUploadChanged:
+    case StepKind::getUploadChanged:
         return result(uploadChanged());
-    case kGetPlayerSteamId:
+    case StepKind::getPlayerSteamID:
         return outputMissing ? untouched(0) : playerSteamId(capacity);
-    case kReadSteamId:
+    case StepKind::getLeaderboardItem_SteamID:
         return outputMissing ? untouched(kError) : slotSteamId(s.a, capacity);
-    case kIsNamesReady:
+    case StepKind::isNamesReady:
         return result(namesReady());
-    case kSetFault:
+    case StepKind::setFault:
         steam_.setFault(s.a, s.b);
         break;
-    case kSetDelay:
+    case StepKind::setDelay:
         steam_.setDelay(s.a, s.b);
         break;
-    case kSetAvailable:
+    case StepKind::setAvailable:
         steam_.setAvailable(s.a != 0);
         break;
-    case kSetLoggedOn:
+    case StepKind::setLoggedOn:
         steam_.setLoggedOn(s.a != 0);
         break;
-    case kSetStatsResult:
+    case StepKind::setStatsResult:
         steam_.setStatsResult(s.a);
         break;
-    case kSetStoreResult:
+    case StepKind::setStoreResult:
         steam_.setStoreResult(s.a != 0, s.b);
         break;
-    case kQueueStats:
+    case StepKind::queueStats:
         steam_.queueStatsReceived(gameIdFor(s.a, steam_.appId()), s.b);
         break;
-    case kSetPlayerName:
+    case StepKind::setPlayerName:
         steam_.setPlayerName(textAt(kPlayerNames, s.a));
         break;
-    case kSetAppId:
+    case StepKind::setAppId:
         steam_.setAppId(static_cast<uint32_t>(s.a));
         break;
     default:

@@ -14,8 +14,8 @@ namespace model {
 namespace {
 
 bool writesOutput(const Step& s) {
-    return s.kind == kGetPlayerName || s.kind == kReadName || s.kind == kGetPlayerSteamId ||
-           s.kind == kReadSteamId;
+    const ScriptExport* e = exportOf(s.kind);
+    return e != nullptr && e->takes(script_export::Argument::TextOut);
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -1,6 +1,7 @@
 #include "tests/model/step.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include "steamsim/steamsim.h"
 #include "tests/model/step_values.h"
@@ -9,23 +10,72 @@ namespace model {
 
 namespace {
 
-// How often each kind comes up, per 115 opcodes: answers need pumping, so runSteamCallbacks
-// is the most frequent; downloads and finds drive the table. The status and count readers are
-// also read after every step, so as steps they come up rarely; the two ID writers come up as
-// often as the name writers, for their record shapes.
-const uint8_t kWeights[] = {
-    5, 2, 16, 3, 4, 1, 4, 8, 5, 5, 7, 4, 2, 2, 2, 4, 1, 1, // the first 18 exports
-    1, 1, 1,  1, 1, 1, 1, 3, 3, 1,                         // statuses, counts, IDs, names
-    6, 5, 2,  2, 2, 2, 3, 2, 1,                            // stand-in events
-};
-static_assert(sizeof(kWeights) == kStepKindCount, "one weight per step kind");
+using script_export::Argument;
 
-int weightTotal() {
-    int total = 0;
-    for (uint8_t w : kWeights)
-        total += w;
-    return total;
+// How often each kind comes up, in opcodes out of the weights' total: answers need pumping, so
+// runSteamCallbacks is the most frequent; downloads and finds drive the table. An export not
+// listed comes up once: the status and count readers are also read after every step, so as
+// steps they come up rarely. The two ID writers come up as often as the name writers, for
+// their record shapes. Every stand-in event is listed.
+struct Weight {
+    StepKind kind;
+    uint8_t weight;
+};
+constexpr Weight kWeights[] = {
+    {StepKind::initSteam, 5},
+    {StepKind::shutdownSteam, 2},
+    {StepKind::runSteamCallbacks, 16},
+    {StepKind::getPlayerName, 3},
+    {StepKind::requestStats, 4},
+    {StepKind::unlockAchievement, 4},
+    {StepKind::findLeaderboard, 8},
+    {StepKind::uploadScore, 5},
+    {StepKind::downloadScoresAroundUser, 5},
+    {StepKind::downloadScoresGlobal, 7},
+    {StepKind::downloadScoresFriends, 4},
+    {StepKind::getLeaderboardItem_AccountID, 2},
+    {StepKind::getLeaderboardItem_Score, 2},
+    {StepKind::getLeaderboardItem_Rank, 2},
+    {StepKind::getLeaderboardItem_Name, 4},
+    {StepKind::getPlayerSteamID, 3},
+    {StepKind::getLeaderboardItem_SteamID, 3},
+    {StepKind::setFault, 6},
+    {StepKind::setDelay, 5},
+    {StepKind::setAvailable, 2},
+    {StepKind::setLoggedOn, 2},
+    {StepKind::setStatsResult, 2},
+    {StepKind::setStoreResult, 2},
+    {StepKind::queueStats, 3},
+    {StepKind::setPlayerName, 2},
+    {StepKind::setAppId, 1},
+};
+
+const int kKinds = static_cast<int>(StepKind::kindCount);
+
+struct WeightTable {
+    uint8_t of[kKinds];
+    int total;
+};
+
+constexpr WeightTable weightTable() {
+    WeightTable t{};
+    for (int k = 0; k < kKinds; ++k)
+        t.of[k] = k < kScriptExportCount ? 1 : 0;
+    for (const Weight& w : kWeights)
+        t.of[static_cast<int>(w.kind)] = w.weight;
+    for (int k = 0; k < kKinds; ++k)
+        t.total += t.of[k];
+    return t;
 }
+constexpr WeightTable kWeightOf = weightTable();
+
+constexpr bool everyKindComesUp() {
+    for (int k = 0; k < kKinds; ++k)
+        if (kWeightOf.of[k] == 0)
+            return false;
+    return kWeightOf.total <= 256;
+}
+static_assert(everyKindComesUp(), "every stand-in event has a weight; one opcode byte holds all");
 
 const int kFaults[] = {STEAMSIM_FAULT_NONE,      STEAMSIM_FAULT_NONE,
                        STEAMSIM_FAULT_CALL_ZERO, STEAMSIM_FAULT_IO_FAILURE,
@@ -118,6 +168,18 @@ const char* gameName(int choice) {
 
 } // namespace
 
+TextTable textsReadBy(StepKind kind) {
+    switch (kind) {
+    case StepKind::unlockAchievement:
+        return {kAchievementNames, kAchievementNameCount};
+    case StepKind::findLeaderboard:
+        return {kBoardNames, kBoardNameCount};
+    default:
+        fprintf(stderr, "no texts for the step kind %d\n", static_cast<int>(kind));
+        abort();
+    }
+}
+
 uint64_t gameIdFor(int choice, uint32_t appId) {
     switch (choice) {
     case kGameSignExtended:
@@ -133,67 +195,57 @@ uint64_t gameIdFor(int choice, uint32_t appId) {
 
 Step decodeStep(ByteSource& in) {
     Step s;
-    int op = in.next() % weightTotal();
+    int op = in.next() % kWeightOf.total;
     int kind = 0;
-    while (op >= kWeights[kind])
-        op -= kWeights[kind++];
+    while (op >= kWeightOf.of[kind])
+        op -= kWeightOf.of[kind++];
     s.kind = static_cast<StepKind>(kind);
+    if (const ScriptExport* e = exportOf(s.kind)) {
+        int numbers = 0;
+        for (int i = 0; i < e->arguments.count; ++i) {
+            switch (e->arguments.kinds[i]) {
+            case Argument::NumberIn:
+                (numbers++ == 0 ? s.a : s.b) = pickNumber(in);
+                break;
+            case Argument::TextIn:
+                s.a = pick(in, textsReadBy(s.kind).count);
+                s.b = pick(in, kInputShapeCount);
+                break;
+            case Argument::TextOut:
+                s.b = pick(in, kOutputShapeCount);
+                break;
+            }
+        }
+        return s;
+    }
     switch (s.kind) {
-    case kGetPlayerName:
-    case kGetPlayerSteamId:
-        s.b = pick(in, kOutputShapeCount);
-        break;
-    case kUnlock:
-        s.a = pick(in, kAchievementNameCount);
-        s.b = pick(in, kInputShapeCount);
-        break;
-    case kFind:
-        s.a = pick(in, kBoardNameCount);
-        s.b = pick(in, kInputShapeCount);
-        break;
-    case kUpload:
-    case kReadAccountId:
-    case kReadScore:
-    case kReadRank:
-        s.a = pickNumber(in);
-        break;
-    case kDownloadAround:
-    case kDownloadGlobal:
-        s.a = pickNumber(in);
-        s.b = pickNumber(in);
-        break;
-    case kReadName:
-    case kReadSteamId:
-        s.a = pickNumber(in);
-        s.b = pick(in, kOutputShapeCount);
-        break;
-    case kSetFault:
+    case StepKind::setFault:
         s.a = pick(in, 4);
         s.b = kFaults[pick(in, kFaultChoices)];
         break;
-    case kSetDelay:
+    case StepKind::setDelay:
         s.a = pick(in, 4);
         s.b = pick(in, kDelays);
         break;
-    case kSetAvailable:
-    case kSetLoggedOn:
+    case StepKind::setAvailable:
+    case StepKind::setLoggedOn:
         s.a = pick(in, 2);
         break;
-    case kSetStatsResult:
+    case StepKind::setStatsResult:
         s.a = kStatsResults[pick(in, count(kStatsResults))];
         break;
-    case kSetStoreResult:
+    case StepKind::setStoreResult:
         s.a = pick(in, 2);
         s.b = kStoreResults[pick(in, count(kStoreResults))];
         break;
-    case kQueueStats:
+    case StepKind::queueStats:
         s.a = pick(in, kGameChoices);
         s.b = kStatsResults[pick(in, count(kStatsResults))];
         break;
-    case kSetPlayerName:
+    case StepKind::setPlayerName:
         s.a = pick(in, kPlayerNameCount);
         break;
-    case kSetAppId:
+    case StepKind::setAppId:
         s.a = static_cast<int32_t>(kAppIds[pick(in, count(kAppIds))]);
         break;
     default:
@@ -214,7 +266,7 @@ Sequence randomSequence(uint64_t seed, size_t steps) {
     Sequence out;
     if (steps > 0 && in.next() % 5 != 0) {
         Step init;
-        init.kind = kInitSteam;
+        init.kind = StepKind::initSteam;
         out.push_back(init);
     }
     while (out.size() < steps)
@@ -226,60 +278,53 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
     std::vector<uint8_t> out;
     for (const Step& s : steps) {
         int op = 0;
-        for (int k = 0; k < s.kind; ++k)
-            op += kWeights[k];
+        for (int k = 0; k < static_cast<int>(s.kind); ++k)
+            op += kWeightOf.of[k];
         out.push_back(static_cast<uint8_t>(op));
+        if (const ScriptExport* e = exportOf(s.kind)) {
+            int numbers = 0;
+            for (int i = 0; i < e->arguments.count; ++i) {
+                switch (e->arguments.kinds[i]) {
+                case Argument::NumberIn:
+                    encodeNumber(out, numbers++ == 0 ? s.a : s.b);
+                    break;
+                case Argument::TextIn:
+                    out.push_back(static_cast<uint8_t>(s.a));
+                    out.push_back(static_cast<uint8_t>(s.b));
+                    break;
+                case Argument::TextOut:
+                    out.push_back(static_cast<uint8_t>(s.b));
+                    break;
+                }
+            }
+            continue;
+        }
         switch (s.kind) {
-        case kGetPlayerName:
-        case kGetPlayerSteamId:
-            out.push_back(static_cast<uint8_t>(s.b));
-            break;
-        case kUnlock:
-        case kFind:
-            out.push_back(static_cast<uint8_t>(s.a));
-            out.push_back(static_cast<uint8_t>(s.b));
-            break;
-        case kUpload:
-        case kReadAccountId:
-        case kReadScore:
-        case kReadRank:
-            encodeNumber(out, s.a);
-            break;
-        case kDownloadAround:
-        case kDownloadGlobal:
-            encodeNumber(out, s.a);
-            encodeNumber(out, s.b);
-            break;
-        case kReadName:
-        case kReadSteamId:
-            encodeNumber(out, s.a);
-            out.push_back(static_cast<uint8_t>(s.b));
-            break;
-        case kSetFault:
+        case StepKind::setFault:
             out.push_back(static_cast<uint8_t>(s.a));
             out.push_back(static_cast<uint8_t>(indexOf(kFaults, static_cast<int>(s.b))));
             break;
-        case kSetDelay:
+        case StepKind::setDelay:
             out.push_back(static_cast<uint8_t>(s.a));
             out.push_back(static_cast<uint8_t>(s.b));
             break;
-        case kSetAvailable:
-        case kSetLoggedOn:
-        case kSetPlayerName:
+        case StepKind::setAvailable:
+        case StepKind::setLoggedOn:
+        case StepKind::setPlayerName:
             out.push_back(static_cast<uint8_t>(s.a));
             break;
-        case kSetStatsResult:
+        case StepKind::setStatsResult:
             out.push_back(static_cast<uint8_t>(indexOf(kStatsResults, s.a)));
             break;
-        case kSetStoreResult:
+        case StepKind::setStoreResult:
             out.push_back(static_cast<uint8_t>(s.a));
             out.push_back(static_cast<uint8_t>(indexOf(kStoreResults, s.b)));
             break;
-        case kQueueStats:
+        case StepKind::queueStats:
             out.push_back(static_cast<uint8_t>(s.a));
             out.push_back(static_cast<uint8_t>(indexOf(kStatsResults, s.b)));
             break;
-        case kSetAppId:
+        case StepKind::setAppId:
             out.push_back(static_cast<uint8_t>(indexOf(kAppIds, static_cast<uint32_t>(s.a))));
             break;
         default:
@@ -293,90 +338,52 @@ std::string describe(const Step& s) {
     const std::string a = describeNumber(s.a);
     const std::string b = describeNumber(s.b);
     char line[160];
+    if (const ScriptExport* e = exportOf(s.kind)) {
+        std::string out = std::string(e->name) + "(";
+        int numbers = 0;
+        for (int i = 0; i < e->arguments.count; ++i) {
+            out += i == 0 ? "" : ", ";
+            switch (e->arguments.kinds[i]) {
+            case Argument::NumberIn:
+                out += numbers++ == 0 ? a : b;
+                break;
+            case Argument::TextIn:
+                out += describeText(textAt(textsReadBy(s.kind).texts, s.a)) + " in " +
+                       describeInputShape(s.b);
+                break;
+            case Argument::TextOut:
+                out += describeOutputShape(s.b);
+                break;
+            }
+        }
+        return out + ")";
+    }
     switch (s.kind) {
-    case kInitSteam:
-        return "initSteam()";
-    case kShutdownSteam:
-        return "shutdownSteam()";
-    case kRunCallbacks:
-        return "runSteamCallbacks()";
-    case kGetPlayerName:
-        return std::string("getPlayerName(") + describeOutputShape(s.b) + ")";
-    case kRequestStats:
-        return "requestStats()";
-    case kStatsReceived:
-        return "statsReceived()";
-    case kUnlock:
-        return "unlockAchievement(" + describeText(textAt(kAchievementNames, s.a)) + " in " +
-               describeInputShape(s.b) + ")";
-    case kFind:
-        return "findLeaderboard(" + describeText(textAt(kBoardNames, s.a)) + " in " +
-               describeInputShape(s.b) + ")";
-    case kUpload:
-        return "uploadScore(" + a + ")";
-    case kDownloadAround:
-        return "downloadScoresAroundUser(" + a + ", " + b + ")";
-    case kDownloadGlobal:
-        return "downloadScoresGlobal(" + a + ", " + b + ")";
-    case kDownloadFriends:
-        return "downloadScoresFriends()";
-    case kReadAccountId:
-        return "getLeaderboardItem_AccountID(" + a + ")";
-    case kReadScore:
-        return "getLeaderboardItem_Score(" + a + ")";
-    case kReadRank:
-        return "getLeaderboardItem_Rank(" + a + ")";
-    case kReadName:
-        return "getLeaderboardItem_Name(" + a + ", " + describeOutputShape(s.b) + ")";
-    case kIsLeaderboardReady:
-        return "isLeaderboardReady()";
-    case kIsScoresReady:
-        return "isScoresReady()";
-    case kGetLeaderboardStatus:
-        return "getLeaderboardStatus()";
-    case kGetScoresStatus:
-        return "getScoresStatus()";
-    case kGetUploadStatus:
-        return "getUploadStatus()";
-    case kGetStatsStatus:
-        return "getStatsStatus()";
-    case kGetEntryCount:
-        return "getLeaderboardEntryCount()";
-    case kGetUploadRank:
-        return "getUploadRank()";
-    case kGetUploadChanged:
-        return "getUploadChanged()";
-    case kGetPlayerSteamId:
-        return std::string("getPlayerSteamID(") + describeOutputShape(s.b) + ")";
-    case kReadSteamId:
-        return "getLeaderboardItem_SteamID(" + a + ", " + describeOutputShape(s.b) + ")";
-    case kIsNamesReady:
-        return "isNamesReady()";
-    case kSetFault:
+    case StepKind::setFault:
         snprintf(line, sizeof(line), "stand-in: %s fault = %s", kindName(s.a), faultName(s.b));
         return line;
-    case kSetDelay:
+    case StepKind::setDelay:
         snprintf(line, sizeof(line), "stand-in: %s delay = %d frames", kindName(s.a),
                  static_cast<int>(s.b));
         return line;
-    case kSetAvailable:
+    case StepKind::setAvailable:
         return s.a ? "stand-in: Steam available" : "stand-in: Steam unavailable";
-    case kSetLoggedOn:
+    case StepKind::setLoggedOn:
         return s.a ? "stand-in: logged on" : "stand-in: logged off";
-    case kSetStatsResult:
+    case StepKind::setStatsResult:
         snprintf(line, sizeof(line), "stand-in: stats result = %d", static_cast<int>(s.a));
         return line;
-    case kSetStoreResult:
+    case StepKind::setStoreResult:
         snprintf(line, sizeof(line), "stand-in: StoreStats accepts = %d, stored result = %d",
                  static_cast<int>(s.a), static_cast<int>(s.b));
         return line;
-    case kQueueStats:
+    case StepKind::queueStats:
         snprintf(line, sizeof(line), "stand-in: queue UserStatsReceived_t(game = %s, result %d)",
                  gameName(s.a), static_cast<int>(s.b));
         return line;
-    case kSetPlayerName:
+    case StepKind::setPlayerName:
         return "stand-in: player name = " + describeText(textAt(kPlayerNames, s.a));
-    case kSetAppId:
+    case StepKind::setAppId:
         snprintf(line, sizeof(line), "stand-in: app ID = 0x%08X", static_cast<unsigned>(s.a));
         return line;
     default:

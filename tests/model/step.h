@@ -1,4 +1,4 @@
-// One step of a sequence: a call of one of the 28 script exports, or an event in the stand-in
+// One step of a sequence: a call of one of the script exports, or an event in the stand-in
 // (a fault, a delay, availability, log-on, a raw payload, a new player name or app ID).
 //
 // Steps are decoded from bytes, so the random test (seeded bytes) and the fuzzer (its input)
@@ -11,59 +11,51 @@
 #include <string>
 #include <vector>
 
+#include "plugin/export_table.h"
 #include "tests/model/byte_source.h"
 
 namespace model {
 
-enum StepKind : uint8_t {
-    // exports
-    kInitSteam,
-    kShutdownSteam,
-    kRunCallbacks,
-    kGetPlayerName, // b: OutputShape
-    kRequestStats,
-    kStatsReceived,
-    kUnlock,         // a: achievement name index, b: InputShape
-    kFind,           // a: board name index, b: InputShape
-    kUpload,         // a: raw score
-    kDownloadAround, // a, b: raw start and end
-    kDownloadGlobal, // a, b: raw start and end
-    kDownloadFriends,
-    kReadAccountId, // a: raw index
-    kReadScore,     // a: raw index
-    kReadRank,      // a: raw index
-    kReadName,      // a: raw index, b: OutputShape
-    kIsLeaderboardReady,
-    kIsScoresReady,
-    kGetLeaderboardStatus,
-    kGetScoresStatus,
-    kGetUploadStatus,
-    kGetStatsStatus,
-    kGetEntryCount,
-    kGetUploadRank,
-    kGetUploadChanged,
-    kGetPlayerSteamId, // b: OutputShape
-    kReadSteamId,      // a: raw index, b: OutputShape
-    kIsNamesReady,
+// A call of each script export, in the export list's order, then the stand-in events. An
+// export step keeps its arguments in a and b: numbers take a, then b; a text the export reads
+// takes a (its text's index) and b (its InputShape); a text it writes takes b (its
+// OutputShape).
+enum class StepKind : uint8_t {
+#define TAVRIX_STEP_KIND(name, ...) name,
+    TAVRIX_SCRIPT_EXPORTS(TAVRIX_STEP_KIND)
+#undef TAVRIX_STEP_KIND
     // stand-in events
-    kSetFault,       // a: SteamsimRequest, b: SteamsimFault
-    kSetDelay,       // a: SteamsimRequest, b: frames
-    kSetAvailable,   // a: 0 or 1
-    kSetLoggedOn,    // a: 0 or 1
-    kSetStatsResult, // a: result code
-    kSetStoreResult, // a: accepted, b: result code
-    kQueueStats,     // a: GameIdChoice, b: result code
-    kSetPlayerName,  // a: player name index
-    kSetAppId,       // a: app ID (as uint32 bits)
-    kStepKindCount
+    setFault,       // a: SteamsimRequest, b: SteamsimFault
+    setDelay,       // a: SteamsimRequest, b: frames
+    setAvailable,   // a: 0 or 1
+    setLoggedOn,    // a: 0 or 1
+    setStatsResult, // a: result code
+    setStoreResult, // a: accepted, b: result code
+    queueStats,     // a: GameIdChoice, b: result code
+    setPlayerName,  // a: player name index
+    setAppId,       // a: app ID (as uint32 bits)
+    kindCount
 };
+
+// The export a step calls; null for a stand-in event.
+inline const ScriptExport* exportOf(StepKind kind) {
+    const int i = static_cast<int>(kind);
+    return i < kScriptExportCount ? &kScriptExports[i] : nullptr;
+}
+
+// The texts a step of an export that reads a text draws from (its a indexes them).
+struct TextTable {
+    const char* const* texts;
+    int count;
+};
+TextTable textsReadBy(StepKind kind);
 
 // The game ID a raw UserStatsReceived_t carries, relative to the stand-in's app ID then.
 enum GameIdChoice { kGameSignExtended, kGameZeroExtended, kGameOtherApp, kGameZero, kGameChoices };
 uint64_t gameIdFor(int choice, uint32_t appId);
 
 struct Step {
-    StepKind kind = kRunCallbacks;
+    StepKind kind = StepKind::runSteamCallbacks;
     int32_t a = 0;
     int32_t b = 0;
 };
