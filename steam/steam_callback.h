@@ -3,8 +3,10 @@
 // Guarantees, for the compilers we build with:
 // - layout: table pointer at 0, flags byte at 4 (bit 0: registered, set by the library only),
 //   32-bit callback ID at 8 in the 32-bit build (natural offsets in the 64-bit one);
-// - table slots: 0 Run(payload, ioFailure, call), 1 Run(payload), 2 GetCallbackSizeBytes;
-//   declaration order is slot order here, and no virtual destructor shifts them;
+// - table slots in the order of the platform's Steam library: on Windows (MSVC's layout)
+//   0 Run(payload, ioFailure, call), 1 Run(payload); on Linux (GCC's order of Valve's
+//   declarations) 0 Run(payload), 1 Run(payload, ioFailure, call); 2 GetCallbackSizeBytes on
+//   both. Declaration order is slot order here, and no virtual destructor shifts them;
 // - a callback registers at construction and unregisters at destruction only when bit 0 is set;
 // - a call result holds at most one pending call: Set drops the old one first, and both Run
 //   slots clear it before the handler runs, so a handler may re-arm its own call result.
@@ -15,13 +17,22 @@
 class CCallbackBase {
   public:
     CCallbackBase() : m_nCallbackFlags(0), m_iCallback(0) {}
+#if defined(_WIN32)
     virtual void Run(void* payload, bool ioFailure, SteamAPICall_t call) = 0;
     virtual void Run(void* payload) = 0;
+#else
+    virtual void Run(void* payload) = 0;
+    virtual void Run(void* payload, bool ioFailure, SteamAPICall_t call) = 0;
+#endif
     virtual int GetCallbackSizeBytes() = 0;
 
     enum { k_ECallbackFlagsRegistered = 0x01 };
-    bool isRegistered() const { return (m_nCallbackFlags & k_ECallbackFlagsRegistered) != 0; }
-    int callbackId() const { return m_iCallback; }
+    bool isRegistered() const {
+        return (m_nCallbackFlags & k_ECallbackFlagsRegistered) != 0;
+    }
+    int callbackId() const {
+        return m_iCallback;
+    }
 
   protected:
     ~CCallbackBase() = default;

@@ -1,21 +1,18 @@
-// The answer queue, frames and SteamAPI_RunCallbacks.
+// The answer queue, frames, call handles and the started state: the world's side of delivering
+// answers. A face takes the due answers out in its own way (dispatch.cpp for the steam_api face,
+// client_face.cpp for the Steam client face).
 //
 // Guarantees:
-// - A frame delivers, in the order queued, each answer queued before the frame began whose
-//   delay has run out: a callback to every object registered for its ID (slot 0, with ioFailure
-//   false and call 0), a call result to the object armed with the call (slot 0 with payload,
-//   ioFailure and the delivered call, or slot 1 when asked), after disarming it, so a handler
-//   may arm a new call. Answers queued by handlers wait for a later frame.
-// - A produced answer's payload is made as the answer is taken from the queue, before anyone
-//   is looked up, so its request takes effect even when nobody is armed for it.
-// - Slot 2 is asked first; an object whose size differs from the payload's is not called.
-// - An answer for a call nobody is armed with is dropped without a violation.
+// - Frames count only while Steam is started; a frame yields, in the order queued, each answer
+//   queued before the frame began whose delay has run out. Answers queued during a frame wait
+//   for a later one. Stopping Steam drops every answer still queued, as Valve's library unloads
+//   the client with them.
+// - A produced answer's payload is made as the answer is taken from the queue, so its request
+//   takes effect in the frame its answer arrives, whether or not anyone waits for it.
 // - The queue holds kMaxAnswers answers. When it is full, the oldest answer that can only be
 //   dropped (a call result nobody is armed with and whose request has no effect left to take)
 //   makes room; when there is none, the answer is refused as a limit of the stand-in's own,
 //   never as the plugin's violation.
-// - Each object gets its own copy of the payload; re-entering RunCallbacks from a handler is a
-//   violation and delivers nothing.
 #include "steamsim/answers.h"
 
 #include <inttypes.h>
@@ -23,37 +20,20 @@
 #include <string.h>
 
 #include "steam/steam_api.h"
-#include "steamsim/export.h"
 #include "steamsim/log.h"
-#include "steamsim/registry.h"
-#include "steamsim/slot_call.h"
 #include "steamsim/steamsim.h"
 
 namespace {
 
 enum { kMaxAnswers = 1024 };
 
-struct Answer {
-    bool used;
-    bool isCallResult;
-    bool ioFailure;
-    bool viaSlot1;
-    int callbackId;
-    int size;
-    int dueFrame;
-    uint32_t seq;
-    uint64_t call;
-    uint64_t deliveredCall;
-    SimProducer produce; // null: the payload was given when queued
-    uint64_t args[kSimProducerArgs];
-    alignas(8) unsigned char payload[kSimMaxPayload];
-};
-
-Answer g_queue[kMaxAnswers];
-int g_queueEnd = 0;     // one past the last slot in use: scans stop there
+SimAnswer g_queue[kMaxAnswers];
+int g_queueEnd = 0; // one past the last slot in use: scans stop there
 uint32_t g_nextSeq = 1; // never reset: keeps the queue order even for a reset made by a handler
+uint32_t g_frameSeqLimit = 0;
 int g_frame = 0;
-bool g_inRunCallbacks = false;
+bool g_started = false;
+uint64_t g_lastCall = 0;
 
 int pendingAnswers() {
     int n = 0;
@@ -64,39 +44,44 @@ int pendingAnswers() {
 
 // The oldest queued answer that would be dropped when due: a call result for a call nobody is
 // armed with, whose payload was made at request time.
-Answer* deadAnswer() {
-    Answer* oldest = nullptr;
+SimAnswer* deadAnswer() {
+    SimAnswer* oldest = nullptr;
     for (int i = 0; i < g_queueEnd; ++i) {
-        Answer& a = g_queue[i];
-        if (a.used && a.isCallResult && a.produce == nullptr &&
-            steamsim_call_result_object(a.call) == nullptr &&
+        SimAnswer& a = g_queue[i];
+        if (a.used && a.isCallResult && a.produce == nullptr && !simCallArmed(a.call) &&
             (oldest == nullptr || a.seq < oldest->seq))
             oldest = &a;
     }
     return oldest;
 }
 
-Answer* freeAnswer() {
+SimAnswer* freeAnswer() {
     for (int i = 0; i < g_queueEnd; ++i)
         if (!g_queue[i].used)
             return &g_queue[i];
     if (g_queueEnd < kMaxAnswers)
         return &g_queue[g_queueEnd++];
-    Answer* dead = deadAnswer();
+    SimAnswer* dead = deadAnswer();
     if (dead != nullptr)
         simLogLine("drop %d for call %" PRIu64 " (not armed; the queue is full)", dead->callbackId,
                    dead->call);
     return dead;
 }
 
-bool queueAnswer(const Answer& model, const void* payload) {
+void clearQueue() {
+    for (int i = 0; i < g_queueEnd; ++i)
+        g_queue[i].used = false;
+    g_queueEnd = 0;
+}
+
+bool queueAnswer(const SimAnswer& model, const void* payload) {
     if (model.size < 0 || model.size > kSimMaxPayload ||
         (payload == nullptr && model.produce == nullptr && model.size > 0)) {
         simViolation("answer %d: a payload of %d bytes cannot be queued", model.callbackId,
                      model.size);
         return false;
     }
-    Answer* slot = freeAnswer();
+    SimAnswer* slot = freeAnswer();
     if (slot == nullptr) {
         simLimit("more than %d answers waiting at once: answer %d not queued", kMaxAnswers,
                  model.callbackId);
@@ -110,32 +95,23 @@ bool queueAnswer(const Answer& model, const void* payload) {
     return true;
 }
 
-// The oldest answer queued before the frame began that is due in it, moved out of the queue.
-bool takeDue(int frame, uint32_t seqLimit, Answer& out) {
-    Answer* best = nullptr;
-    for (int i = 0; i < g_queueEnd; ++i) {
-        Answer& a = g_queue[i];
-        if (a.used && a.dueFrame <= frame && a.seq < seqLimit &&
-            (best == nullptr || a.seq < best->seq))
-            best = &a;
-    }
-    if (best == nullptr)
-        return false;
-    out = *best;
-    best->used = false;
-    while (g_queueEnd > 0 && !g_queue[g_queueEnd - 1].used)
-        --g_queueEnd;
-    return true;
+// An answer of `callbackId` with a payload of `size` bytes, due after `delayFrames` more frames.
+SimAnswer answerDue(int callbackId, int size, int delayFrames) {
+    SimAnswer model = {};
+    model.callbackId = callbackId;
+    model.size = size;
+    model.dueFrame = g_frame + 1 + (delayFrames > 0 ? delayFrames : 0);
+    return model;
 }
 
-template <typename P> bool readPayload(const Answer& a, P& out) {
+template <typename P> bool readPayload(const SimAnswer& a, P& out) {
     if (a.size != static_cast<int>(sizeof(P)))
         return false;
     memcpy(&out, a.payload, sizeof(P));
     return true;
 }
 
-void describe(const Answer& a, char* out, size_t max) {
+void describeAnswer(const SimAnswer& a, char* out, size_t max) {
     UserStatsReceived_t received;
     UserStatsStored_t stored;
     UserAchievementStored_t achievement;
@@ -170,93 +146,63 @@ void describe(const Answer& a, char* out, size_t max) {
     }
 }
 
-bool sizeMatches(void* object, const Answer& a, const char* target, uint64_t number) {
-    const int size = simSizeSlot(object);
-    if (size == a.size)
-        return true;
-    simViolation("answer %d to %s %" PRIu64 ": object 0x%" PRIxPTR
-                 " reports %d bytes, payload has %d",
-                 a.callbackId, target, number, reinterpret_cast<uintptr_t>(object), size, a.size);
-    return false;
-}
-
-void deliverCallback(const Answer& a) {
-    void* objects[kSimMaxCallbacks];
-    const int n = simCallbackSnapshot(a.callbackId, objects);
-    char summary[192] = "";
-    if (simLogging())
-        describe(a, summary, sizeof(summary));
-    if (n == 0) {
-        simLogLine("drop %d (no callback registered) (%s)", a.callbackId, summary);
-        return;
-    }
-    for (int k = 0; k < n; ++k) {
-        void* object = objects[k];
-        // An earlier handler may have unregistered it (or destroyed it, unregistering it).
-        if (!simIsRegisteredFor(object, a.callbackId))
-            continue;
-        if (!sizeMatches(object, a, "callback", static_cast<uint64_t>(k + 1)))
-            continue;
-        alignas(8) unsigned char work[kSimMaxPayload];
-        memcpy(work, a.payload, static_cast<size_t>(a.size));
-        simLogLine("deliver %d to callback %d of %d (%s)", a.callbackId, k + 1, n, summary);
-        simRunSlot0(object, work, false, 0);
-    }
-}
-
-void deliverCallResult(const Answer& a) {
-    char summary[192] = "";
-    if (simLogging())
-        describe(a, summary, sizeof(summary));
-    void* object = simDisarmAnswered(a.call);
-    if (object == nullptr) {
-        simLogLine("drop %d for call %" PRIu64 " (not armed) (%s)", a.callbackId, a.call, summary);
-        return;
-    }
-    if (!sizeMatches(object, a, "call", a.call))
-        return;
-    alignas(8) unsigned char work[kSimMaxPayload];
-    memcpy(work, a.payload, static_cast<size_t>(a.size));
-    char as[48] = "";
-    if (a.deliveredCall != a.call)
-        snprintf(as, sizeof(as), " [as call %" PRIu64 "]", a.deliveredCall);
-    simLogLine("deliver %d to call %" PRIu64 " (%s)%s%s", a.callbackId, a.call, summary,
-               a.ioFailure ? " [io-failure]" : "", a.viaSlot1 ? " [slot 1]" : as);
-    if (a.viaSlot1)
-        simRunSlot1(object, work);
-    else
-        simRunSlot0(object, work, a.ioFailure, a.deliveredCall);
-}
-
 } // namespace
+
+bool simStarted() {
+    return g_started;
+}
+
+void simStart() {
+    g_started = true;
+}
+
+void simStop() {
+    g_started = false;
+    clearQueue();
+}
 
 int simFrame() {
     return g_frame;
 }
 
-namespace {
-
-// An answer of `callbackId` with a payload of `size` bytes, due after `delayFrames` more frames.
-Answer answerDue(int callbackId, int size, int delayFrames) {
-    Answer model = {};
-    model.callbackId = callbackId;
-    model.size = size;
-    model.dueFrame = g_frame + 1 + (delayFrames > 0 ? delayFrames : 0);
-    return model;
+int simBeginFrame() {
+    if (g_started)
+        ++g_frame;
+    g_frameSeqLimit = g_nextSeq;
+    return g_frame;
 }
 
-} // namespace
+bool simTakeDueAnswer(SimAnswer& out) {
+    if (!g_started)
+        return false;
+    SimAnswer* best = nullptr;
+    for (int i = 0; i < g_queueEnd; ++i) {
+        SimAnswer& a = g_queue[i];
+        if (a.used && a.dueFrame <= g_frame && a.seq < g_frameSeqLimit &&
+            (best == nullptr || a.seq < best->seq))
+            best = &a;
+    }
+    if (best == nullptr)
+        return false;
+    out = *best;
+    best->used = false;
+    while (g_queueEnd > 0 && !g_queue[g_queueEnd - 1].used)
+        --g_queueEnd;
+    if (out.produce != nullptr)
+        out.produce(out.args, out.payload);
+    return true;
+}
 
 bool simQueueCallback(int callbackId, const void* payload, int size, int delayFrames) {
     return queueAnswer(answerDue(callbackId, size, delayFrames), payload);
 }
 
 bool simQueueCallResult(uint64_t call, uint64_t deliveredCall, int callbackId, const void* payload,
-                        int size, bool ioFailure, bool viaSlot1, int delayFrames) {
-    Answer model = answerDue(callbackId, size, delayFrames);
+                        int size, bool ioFailure, bool withoutCall, int delayFrames) {
+    SimAnswer model = answerDue(callbackId, size, delayFrames);
     model.isCallResult = true;
     model.ioFailure = ioFailure;
-    model.viaSlot1 = viaSlot1;
+    model.withoutCall = withoutCall;
     model.call = call;
     model.deliveredCall = deliveredCall;
     return queueAnswer(model, payload);
@@ -264,7 +210,7 @@ bool simQueueCallResult(uint64_t call, uint64_t deliveredCall, int callbackId, c
 
 bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProducer produce,
                                 const uint64_t* args, bool ioFailure, int delayFrames) {
-    Answer model = answerDue(callbackId, size, delayFrames);
+    SimAnswer model = answerDue(callbackId, size, delayFrames);
     model.isCallResult = true;
     model.ioFailure = ioFailure;
     model.call = call;
@@ -274,43 +220,27 @@ bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProd
     return queueAnswer(model, nullptr);
 }
 
+uint64_t simIssueCall() {
+    return ++g_lastCall;
+}
+
+uint64_t simLastIssuedCall() {
+    return g_lastCall;
+}
+
+void simDescribeAnswer(const SimAnswer& a, char* out, size_t max) {
+    if (max > 0)
+        out[0] = '\0';
+    if (simLogging())
+        describeAnswer(a, out, max);
+}
+
 void simResetAnswers() {
-    for (Answer& a : g_queue)
-        a.used = false;
-    g_queueEnd = 0;
+    clearQueue();
     g_frame = 0;
+    g_started = false;
+    g_lastCall = 0;
 }
-
-extern "C" {
-
-STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RunCallbacks() {
-    simCount(SIM_SteamAPI_RunCallbacks);
-    if (g_inRunCallbacks) {
-        simCallLine(SIM_SteamAPI_RunCallbacks, true, "SteamAPI_RunCallbacks() re-entered");
-        simViolation("SteamAPI_RunCallbacks re-entered from a handler");
-        return;
-    }
-    g_inRunCallbacks = true;
-    const int frame = ++g_frame;
-    const uint32_t seqLimit = g_nextSeq;
-    simCallLine(SIM_SteamAPI_RunCallbacks, false, "SteamAPI_RunCallbacks() frame %d", frame);
-    bool announced = false;
-    Answer a;
-    while (takeDue(frame, seqLimit, a)) {
-        if (!announced)
-            simLogLine("SteamAPI_RunCallbacks() frame %d", frame);
-        announced = true;
-        if (a.produce != nullptr)
-            a.produce(a.args, a.payload);
-        if (a.isCallResult)
-            deliverCallResult(a);
-        else
-            deliverCallback(a);
-    }
-    g_inRunCallbacks = false;
-}
-
-} // extern "C"
 
 // ---- control API ----
 
@@ -318,11 +248,8 @@ void STEAMSIM_API steamsim_queue_callback(int callbackId, const void* payload, i
     simQueueCallback(callbackId, payload, size, 0);
 }
 
-void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall, int callbackId,
-                                             const void* payload, int size, int ioFailure,
-                                             int viaSlot1) {
-    simQueueCallResult(call, deliveredCall, callbackId, payload, size, ioFailure != 0,
-                       viaSlot1 != 0, 0);
+uint64_t STEAMSIM_API steamsim_new_call(void) {
+    return simIssueCall();
 }
 
 int STEAMSIM_API steamsim_pending_answers(void) {

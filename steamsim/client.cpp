@@ -1,10 +1,7 @@
-// Starting and stopping Steam, the plugin's context refill, and the client with its getters.
+// The client the plugin asks for ("SteamClient017") with its getters, as either face hands it
+// out.
 //
 // Guarantees:
-// - SteamAPI_Init succeeds while Steam is available and starts Steam; SteamAPI_Shutdown stops
-//   it. The context counter moves at every successful init, every shutdown and every reset, so
-//   the plugin's next SteamInternal_ContextInit refills its pointers from the new state.
-// - Pipe and user are non-zero only while Steam is started.
 // - Each getter answers its interface only for the exact version string the plugin asks for
 //   and only while that version is not withheld; otherwise null. The client and the four
 //   interfaces the plugin calls are the slot-table objects of slot_table.h; the 16 interfaces
@@ -70,19 +67,9 @@ const char* const kVersions[SERVED_COUNT] = {
     "STEAMVIDEO_INTERFACE_V002",
 };
 
-// The plugin's init block as the library sees it: fill routine, counter, the 21 pointers.
-struct ContextBlock {
-    void(TAVRIX_CALL* fill)(void* context);
-    uintptr_t counter;
-    void* pointers[SERVED_COUNT];
-};
-
 static_assert(SERVED_COUNT == 21, "the context holds 21 interface pointers");
-static_assert(sizeof(ContextBlock) == 23 * sizeof(void*), "init block is 23 words");
 
 bool g_withheld[SERVED_COUNT];
-bool g_started = false;
-uintptr_t g_contextCounter = 0;
 
 // Never-called interfaces: zero-filled, so their table pointer is null.
 void* g_dummies[SERVED_COUNT][2];
@@ -151,8 +138,10 @@ SIM_USER_BOUND_GETTER(GetISteamVideo, SERVED_VIDEO, dummy(SERVED_VIDEO))
 
 void simResetClient() {
     memset(g_withheld, 0, sizeof(g_withheld));
-    g_started = false;
-    ++g_contextCounter;
+}
+
+void* simClient017(const char* version) {
+    return serves(SERVED_CLIENT, version) ? &g_simClient017 : nullptr;
 }
 
 void STEAMSIM_API steamsim_withhold_interface(const char* version) {
@@ -162,69 +151,3 @@ void STEAMSIM_API steamsim_withhold_interface(const char* version) {
         if (strcmp(version, kVersions[i]) == 0)
             g_withheld[i] = true;
 }
-
-extern "C" {
-
-STEAMSIM_EXPORT bool TAVRIX_CALL SteamAPI_Init() {
-    simCount(SIM_SteamAPI_Init);
-    const bool ok = g_simConfig.available;
-    if (ok) {
-        g_started = true;
-        ++g_contextCounter;
-    }
-    simCallLine(SIM_SteamAPI_Init, true, "SteamAPI_Init() -> %s", ok ? "true" : "false");
-    return ok;
-}
-
-STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_Shutdown() {
-    simCount(SIM_SteamAPI_Shutdown);
-    g_started = false;
-    ++g_contextCounter;
-    simCallLine(SIM_SteamAPI_Shutdown, true, "SteamAPI_Shutdown()");
-}
-
-STEAMSIM_EXPORT HSteamUser TAVRIX_CALL SteamAPI_GetHSteamUser() {
-    simCount(SIM_SteamAPI_GetHSteamUser);
-    const HSteamUser user = g_started ? 1 : 0;
-    simCallLine(SIM_SteamAPI_GetHSteamUser, true, "SteamAPI_GetHSteamUser() -> %d",
-                static_cast<int>(user));
-    return user;
-}
-
-STEAMSIM_EXPORT HSteamPipe TAVRIX_CALL SteamAPI_GetHSteamPipe() {
-    simCount(SIM_SteamAPI_GetHSteamPipe);
-    const HSteamPipe pipe = g_started ? 1 : 0;
-    simCallLine(SIM_SteamAPI_GetHSteamPipe, true, "SteamAPI_GetHSteamPipe() -> %d",
-                static_cast<int>(pipe));
-    return pipe;
-}
-
-STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_CreateInterface(const char* version) {
-    simCount(SIM_SteamInternal_CreateInterface);
-    const bool ok = serves(SERVED_CLIENT, version);
-    simCallLine(SIM_SteamInternal_CreateInterface, true,
-                "SteamInternal_CreateInterface(\"%s\") -> %s", shown(version), ok ? "ok" : "null");
-    return ok ? &g_simClient017 : nullptr;
-}
-
-// The refill is logged before it runs, so the fill routine's calls follow it in the log.
-STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_ContextInit(void* contextInitData) {
-    simCount(SIM_SteamInternal_ContextInit);
-    if (contextInitData == nullptr) {
-        simCallLine(SIM_SteamInternal_ContextInit, true, "SteamInternal_ContextInit(null) -> null");
-        return nullptr;
-    }
-    ContextBlock* block = static_cast<ContextBlock*>(contextInitData);
-    const bool refill = block->counter != g_contextCounter;
-    simCallLine(SIM_SteamInternal_ContextInit, refill,
-                "SteamInternal_ContextInit() -> %s (counter %" PRIuPTR ")",
-                refill ? "refill" : "current", g_contextCounter);
-    if (refill) {
-        block->counter = g_contextCounter;
-        if (block->fill != nullptr)
-            block->fill(block->pointers);
-    }
-    return block->pointers;
-}
-
-} // extern "C"

@@ -14,6 +14,7 @@
 #include <string.h>
 
 #include "steam/steam_api.h"
+#include "steamsim/answers.h"
 #include "steamsim/export.h"
 #include "steamsim/log.h"
 #include "steamsim/slot_call.h"
@@ -52,8 +53,6 @@ int g_oldCallResultCount = 0;
 CallResultRegistration g_answered[kAnsweredMemory];
 int g_answeredNext = 0;
 int g_answeredCount = 0;
-
-uint64_t g_lastCall = 0;
 
 uintptr_t address(const void* object) {
     return reinterpret_cast<uintptr_t>(object);
@@ -120,10 +119,6 @@ void rememberAnswered(uint64_t call, void* object) {
 
 } // namespace
 
-uint64_t simIssueCall() {
-    return ++g_lastCall;
-}
-
 int simCallbackSnapshot(int callbackId, void** out) {
     int n = 0;
     for (int i = 0; i < g_callbackCount; ++i)
@@ -134,6 +129,11 @@ int simCallbackSnapshot(int callbackId, void** out) {
 
 bool simIsRegisteredFor(const void* object, int callbackId) {
     return isRegisteredFor(object, callbackId);
+}
+
+void* simArmedObject(uint64_t call) {
+    const int i = findCallResult(nullptr, call);
+    return i >= 0 ? g_callResults[i].object : nullptr;
 }
 
 void* simDisarmAnswered(uint64_t call) {
@@ -155,7 +155,6 @@ void simResetRegistry() {
     g_callResultCount = 0;
     g_answeredNext = 0;
     g_answeredCount = 0;
-    g_lastCall = 0;
 }
 
 // ---- Steam functions ----
@@ -222,7 +221,7 @@ STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallResult(CCallbackBase* call
         problem = "null object";
     else if (call == 0)
         problem = "call handle 0";
-    else if (call > g_lastCall)
+    else if (call > simLastIssuedCall())
         problem = "no request issued this handle";
     else if (findAnswered(call) != nullptr)
         problem = "the call was answered already";
@@ -278,10 +277,6 @@ STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_UnregisterCallResult(CCallbackBase* ca
 
 // ---- control API ----
 
-uint64_t STEAMSIM_API steamsim_new_call(void) {
-    return simIssueCall();
-}
-
 int STEAMSIM_API steamsim_object_flags(const void* object) {
     return object != nullptr ? simObjectFlags(object) : 0;
 }
@@ -291,18 +286,18 @@ int STEAMSIM_API steamsim_object_callback_id(const void* object) {
 }
 
 int STEAMSIM_API steamsim_object_size_bytes(void* object) {
-    return object != nullptr ? simSizeSlot(object) : 0;
+    return object != nullptr ? simCallbackSize(object) : 0;
 }
 
-void STEAMSIM_API steamsim_object_run_slot0(void* object, void* payload, int ioFailure,
-                                            uint64_t call) {
+void STEAMSIM_API steamsim_object_run_with_call(void* object, void* payload, int ioFailure,
+                                                uint64_t call) {
     if (object != nullptr)
-        simRunSlot0(object, payload, ioFailure != 0, call);
+        simRunWithCall(object, payload, ioFailure != 0, call);
 }
 
-void STEAMSIM_API steamsim_object_run_slot1(void* object, void* payload) {
+void STEAMSIM_API steamsim_object_run(void* object, void* payload) {
     if (object != nullptr)
-        simRunSlot1(object, payload);
+        simRun(object, payload);
 }
 
 int STEAMSIM_API steamsim_callback_objects(int callbackId, void** out, int max) {

@@ -6,12 +6,11 @@
 
 enum { kSimMaxCallbacks = 64 };
 
-// A fresh call handle: handles count up from 1, and 0 is never issued.
-uint64_t simIssueCall();
-
 // The objects registered for the ID (at most kSimMaxCallbacks), in registration order.
 int simCallbackSnapshot(int callbackId, void** out);
 bool simIsRegisteredFor(const void* object, int callbackId);
+// The object armed with the call, null when none is.
+void* simArmedObject(uint64_t call);
 // The object armed with the call, disarmed; null when none is. Either way the call counts as
 // answered from now on.
 void* simDisarmAnswered(uint64_t call);

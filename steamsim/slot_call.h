@@ -3,9 +3,10 @@
 // plugin's classes is included, so the stand-in checks the plugin's layout instead of sharing it.
 //
 // Header: table pointer at 0, flags byte next (bit 0: registered), then the 32-bit callback ID,
-// at natural offsets (4 and 8 in the 32-bit build). Slots: 0 Run(payload, ioFailure, call),
-// 1 Run(payload), 2 GetCallbackSizeBytes(). The slots are C++ member functions: they take the
-// object first and, on 32-bit Windows, use the thiscall convention.
+// at natural offsets (4 and 8 in the 32-bit build). Slots as Valve's library of the platform
+// calls them: on Windows 0 Run(payload, ioFailure, call) and 1 Run(payload), on Linux the two
+// the other way round; 2 GetCallbackSizeBytes() on both. The slots are C++ member functions:
+// they take the object first and, on 32-bit Windows, use the thiscall convention.
 #pragma once
 
 #include <stddef.h>
@@ -66,14 +67,23 @@ template <typename Slot> Slot simObjectSlot(const void* object, int index) {
     return slot;
 }
 
-inline void simRunSlot0(void* object, void* payload, bool ioFailure, uint64_t call) {
-    simObjectSlot<SimRunCallSlot>(object, 0)(object, payload, ioFailure, call);
+#if defined(_WIN32)
+enum { kSimSlotRunWithCall = 0, kSimSlotRun = 1 };
+#else
+enum { kSimSlotRunWithCall = 1, kSimSlotRun = 0 };
+#endif
+enum { kSimSlotSize = 2 };
+
+// Run with the I/O-failure flag and the call handle.
+inline void simRunWithCall(void* object, void* payload, bool ioFailure, uint64_t call) {
+    simObjectSlot<SimRunCallSlot>(object, kSimSlotRunWithCall)(object, payload, ioFailure, call);
 }
 
-inline void simRunSlot1(void* object, void* payload) {
-    simObjectSlot<SimRunSlot>(object, 1)(object, payload);
+// Run with the payload alone.
+inline void simRun(void* object, void* payload) {
+    simObjectSlot<SimRunSlot>(object, kSimSlotRun)(object, payload);
 }
 
-inline int simSizeSlot(void* object) {
-    return simObjectSlot<SimSizeSlot>(object, 2)(object);
+inline int simCallbackSize(void* object) {
+    return simObjectSlot<SimSizeSlot>(object, kSimSlotSize)(object);
 }

@@ -81,22 +81,24 @@ int STEAMSIM_API steamsim_achievement_unlocked(const char* name); // SetAchievem
 // ---- raw answers, for binding tests ----
 // A callback payload for every object registered for the ID, at the next RunCallbacks.
 void STEAMSIM_API steamsim_queue_callback(int callbackId, const void* payload, int size);
-// An answer for the object registered with `call`, at the next RunCallbacks, through slot 0
-// with (payload, ioFailure, deliveredCall), or through slot 1 when viaSlot1 is set.
-// deliveredCall lets a test hand an armed object another call's handle.
+// steam_api face only: an answer for the object registered with `call`, at the next
+// RunCallbacks, through Run with (payload, ioFailure, deliveredCall), or through Run(payload)
+// alone when withoutCall is set. deliveredCall lets a test hand an armed object another call's
+// handle.
 void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall, int callbackId,
                                              const void* payload, int size, int ioFailure,
-                                             int viaSlot1);
+                                             int withoutCall);
 // Issues a fresh call handle, as a request would, without queuing any answer.
 uint64_t STEAMSIM_API steamsim_new_call(void);
 
 // ---- the raw binding objects, read through the stand-in's own picture of their header ----
 int STEAMSIM_API steamsim_object_flags(const void* object);
 int STEAMSIM_API steamsim_object_callback_id(const void* object);
-int STEAMSIM_API steamsim_object_size_bytes(void* object); // calls slot 2
-void STEAMSIM_API steamsim_object_run_slot0(void* object, void* payload, int ioFailure,
-                                            uint64_t call);
-void STEAMSIM_API steamsim_object_run_slot1(void* object, void* payload);
+// Each calls the slot that holds the operation in this platform's binding layout.
+int STEAMSIM_API steamsim_object_size_bytes(void* object); // GetCallbackSizeBytes
+void STEAMSIM_API steamsim_object_run_with_call(void* object, void* payload, int ioFailure,
+                                                uint64_t call);
+void STEAMSIM_API steamsim_object_run(void* object, void* payload); // Run(payload)
 // Registry: objects registered for a callback ID (up to max), and the object armed with a call.
 int STEAMSIM_API steamsim_callback_objects(int callbackId, void** out, int max);
 void* STEAMSIM_API steamsim_call_result_object(uint64_t call);
@@ -104,7 +106,7 @@ int STEAMSIM_API steamsim_pending_answers(void); // queued, not yet delivered
 
 // ---- what the plugin did ----
 // Contract violations: a double registration, an unregister of something never registered,
-// a call result registered for a handle no request issued or already answered, a slot 2 size
+// a call result registered for a handle no request issued or already answered, a callback size
 // that differs from the payload's, RunCallbacks re-entered from a handler.
 int STEAMSIM_API steamsim_violations(void);
 const char* STEAMSIM_API steamsim_last_violation(void); // "" when none

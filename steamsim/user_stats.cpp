@@ -25,7 +25,6 @@
 #include "steamsim/answers.h"
 #include "steamsim/interfaces.h"
 #include "steamsim/log.h"
-#include "steamsim/registry.h"
 #include "steamsim/text_pool.h"
 #include "steamsim/world.h"
 

@@ -12,7 +12,6 @@
 
 #include "steamsim/answers.h"
 #include "steamsim/log.h"
-#include "steamsim/registry.h"
 #include "steamsim/text_pool.h"
 
 SimConfig g_simConfig;
@@ -121,9 +120,9 @@ void STEAMSIM_API steamsim_reset(void) {
     g_userCount = 0;
     g_boardCount = 0;
     g_texts.clear();
-    simResetRegistry();
     simResetAnswers();
     simResetClient();
+    simResetFace();
     simResetUserStats();
     simResetLog();
 }

@@ -78,4 +78,6 @@ int simDelay(int request);
 
 // Resets of the other parts, called by steamsim_reset.
 void simResetClient();
+// The client object for "SteamClient017" unless withheld; null otherwise.
+void* simClient017(const char* version);
 void simResetUserStats();

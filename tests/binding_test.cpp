@@ -1,5 +1,9 @@
 // The binding objects as steam_api.dll sees them: the stand-in reads their raw header and calls
-// their table slots by index, knowing nothing of the plugin's classes.
+// their table slots by index, knowing nothing of the plugin's classes. The tests name the
+// operation (Run with the call, Run, the size); which slot holds which is the platform's
+// (steam_callback.h), pinned below from the compiler's own numbering.
+#include <string.h>
+
 #include <memory>
 #include <vector>
 
@@ -31,7 +35,77 @@ void* raw(const CCallbackBase* object) {
 
 } // namespace
 
-class BindingTest : public ServiceTest {};
+// Steam is started for every test: the stand-in, like Valve's library, dispatches nothing
+// while it is not.
+class BindingTest : public ServiceTest {
+  protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        ASSERT_TRUE(SteamAPI_Init());
+    }
+};
+
+// With GCC's ABI a pointer to a virtual member function holds 1 + the slot's byte offset.
+template <typename Method> int slotOf(Method method) {
+    uintptr_t raw;
+    static_assert(sizeof(method) >= sizeof(raw), "a member pointer holds at least a word");
+    memcpy(&raw, &method, sizeof(raw));
+    return static_cast<int>((raw - 1) / sizeof(void*));
+}
+
+TEST(BindingSlots, FollowThePlatformsSteamLibrary) {
+    typedef void (CCallbackBase::*RunWithCall)(void*, bool, SteamAPICall_t);
+    typedef void (CCallbackBase::*Run)(void*);
+#if defined(_WIN32)
+    const int runWithCall = 0, run = 1; // MSVC's layout, as Valve's Windows library calls them
+#else
+    const int runWithCall = 1, run = 0; // GCC's order of Valve's declarations
+#endif
+    EXPECT_EQ(slotOf(static_cast<RunWithCall>(&CCallbackBase::Run)), runWithCall);
+    EXPECT_EQ(slotOf(static_cast<Run>(&CCallbackBase::Run)), run);
+    EXPECT_EQ(slotOf(&CCallbackBase::GetCallbackSizeBytes), 2);
+}
+
+TEST_F(BindingTest, ShutdownDropsQueuedAnswersKeepsRegistrationsAndStopsDispatch) {
+    Recorder owner;
+    CCallback<Recorder, UserStatsReceived_t, false> callback(&owner, &Recorder::onStats);
+    UserStatsReceived_t payload = {};
+    steamsim_queue_callback(1101, &payload, sizeof(payload));
+    SteamAPI_Shutdown();
+    EXPECT_EQ(steamsim_pending_answers(), 0);
+    steamsim_queue_callback(1101, &payload, sizeof(payload));
+    const int frame = steamsim_frame();
+    SteamAPI_RunCallbacks();
+    EXPECT_TRUE(owner.payloads.empty());
+    EXPECT_EQ(steamsim_frame(), frame) << "no frame passes while Steam is shut down";
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_EQ(steamsim_object_flags(callback.base()), 1);
+    SteamAPI_RunCallbacks();
+    EXPECT_EQ(owner.payloads.size(), 1u);
+}
+
+TEST_F(BindingTest, CallbackPayloadIsZeroedAfterEveryHandlerRan) {
+    struct Peek {
+        std::vector<UserStatsReceived_t*> seen;
+        std::vector<uint64_t> games;
+        void on(UserStatsReceived_t* p) {
+            seen.push_back(p);
+            games.push_back(p->gameID);
+        }
+    } a, b;
+    CCallback<Peek, UserStatsReceived_t, false> first(&a, &Peek::on);
+    CCallback<Peek, UserStatsReceived_t, false> second(&b, &Peek::on);
+    UserStatsReceived_t payload = {};
+    payload.gameID = 480;
+    steamsim_queue_callback(1101, &payload, sizeof(payload));
+    SteamAPI_RunCallbacks();
+    ASSERT_EQ(a.seen.size(), 1u);
+    ASSERT_EQ(b.seen.size(), 1u);
+    EXPECT_EQ(a.seen[0], b.seen[0]) << "both handlers see the one buffer";
+    EXPECT_EQ(a.games[0], 480u);
+    EXPECT_EQ(b.games[0], 480u);
+    EXPECT_EQ(a.seen[0]->gameID, 0u) << "zero-filled after the handlers";
+}
 
 TEST_F(BindingTest, ServiceObjectsShowTheirHeaderAndSizes) {
     start();
@@ -66,14 +140,14 @@ TEST_F(BindingTest, UnboundCallbackKeepsZeroHeaderAndUnregistersNothing) {
     EXPECT_EQ(steamsim_call_count("SteamAPI_UnregisterCallback"), 0);
 }
 
-TEST_F(BindingTest, CallbackSlot0PassesThePayloadAloneAndDestructionUnregisters) {
+TEST_F(BindingTest, CallbackRunWithCallPassesThePayloadAloneAndDestructionUnregisters) {
     Recorder owner;
     {
         CCallback<Recorder, UserStatsReceived_t, false> callback(&owner, &Recorder::onStats);
         EXPECT_EQ(steamsim_object_flags(callback.base()), 1);
         UserStatsReceived_t payload = {};
-        steamsim_object_run_slot0(callback.base(), &payload, 1, 77);
-        steamsim_object_run_slot1(callback.base(), &payload);
+        steamsim_object_run_with_call(callback.base(), &payload, 1, 77);
+        steamsim_object_run(callback.base(), &payload);
         ASSERT_EQ(owner.payloads.size(), 2u);
         EXPECT_EQ(owner.payloads[0], &payload);
         EXPECT_EQ(owner.payloads[1], &payload);
@@ -95,7 +169,7 @@ TEST_F(BindingTest, CallResultDeliversOnlyItsPendingCall) {
     EXPECT_EQ(steamsim_call_result_object(a), nullptr);
     EXPECT_EQ(steamsim_call_result_object(b), result.base());
 
-    steamsim_object_run_slot0(result.base(), &payload, 0, a); // another call's handle
+    steamsim_object_run_with_call(result.base(), &payload, 0, a); // another call's handle
     EXPECT_TRUE(owner.payloads.empty());
     EXPECT_EQ(result.pendingCall(), b);
 
@@ -123,7 +197,7 @@ TEST_F(BindingTest, SetWithZeroUnregistersAndArmsNothing) {
     EXPECT_TRUE(owner.payloads.empty());
 }
 
-TEST_F(BindingTest, Slot1PassesFlagFalseAndLeavesIdle) {
+TEST_F(BindingTest, RunWithoutCallPassesFlagFalseAndLeavesIdle) {
     Recorder owner;
     FindResult result;
     const uint64_t a = steamsim_new_call();

@@ -200,6 +200,8 @@ void SteamModel::complete(Queued& q) {
 }
 
 std::vector<Answer> SteamModel::runFrame() {
+    if (!started_)
+        return {};
     ++frame_;
     std::vector<Answer> due;
     std::vector<Queued> later;

@@ -2,10 +2,12 @@
 // start and stop, the configured world, faults and delays per request kind, and the queue of
 // answers delivered frame by frame.
 //
-// What it encodes: an answer is due at the (delay + 1)th frame after its request and frames
-// deliver due answers in request order, whether Steam is started or not. Find and stats answers
-// are made at request time; an upload changes the board, and a download takes its entries,
-// when its answer comes due, also when nobody waits for it any more. Uploads keep the best
+// What it encodes, as Valve's library behaves: frames pass only while Steam is started (a
+// runSteamCallbacks while it is not does nothing); an answer is due at the (delay + 1)th
+// started frame after its request and frames deliver due answers in request order; a
+// shutdown drops every answer still queued, so a dropped upload never reaches the board. Find and
+// stats answers are made at request time; an upload changes the board, and a download takes its
+// entries, when its answer comes due, also when nobody waits for it any more. Uploads keep the best
 // score, and the upload answer tells whether the best score changed and the player's rank
 // afterwards. call-zero: no call and no effect; no-answer: a call, no effect, no answer;
 // io-failure: the full answer with the failure flag; not-found: no board found, upload
@@ -77,7 +79,10 @@ class SteamModel {
 
     // Steam as the plugin calls it
     bool init();
-    void shutdown() { started_ = false; }
+    void shutdown() {
+        started_ = false;
+        queue_.clear();
+    }
     bool started() const { return started_; }
     uint32_t appId() const { return appId_; }
     bool loggedOn() const { return loggedOn_; }
@@ -98,7 +103,8 @@ class SteamModel {
     std::string nickname(uint64_t steamId) const;
     std::string friendPersonaName(uint64_t steamId) const;
 
-    // One frame: the answers due, in request order, each after its effect on the world.
+    // One frame: the answers due, in request order, each after its effect on the world; nothing
+    // while Steam is not started.
     std::vector<Answer> runFrame();
 
     int sent(SentKind kind) const { return sent_[kind]; }
