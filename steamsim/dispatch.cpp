@@ -26,6 +26,9 @@
 namespace {
 
 bool g_inRunCallbacks = false;
+// The buffer every handler of an answer is handed: it outlives the frame, so that a test can
+// see it zero-filled afterwards.
+alignas(8) unsigned char g_delivery[kSimMaxPayload];
 
 bool sizeMatches(void* object, const SimAnswer& a, const char* target, uint64_t number) {
     const int size = simCallbackSize(object);
@@ -37,7 +40,8 @@ bool sizeMatches(void* object, const SimAnswer& a, const char* target, uint64_t 
     return false;
 }
 
-void deliverCallback(SimAnswer& a) {
+void deliverCallback(const SimAnswer& a) {
+    memcpy(g_delivery, a.payload, sizeof(g_delivery));
     void* objects[kSimMaxCallbacks];
     const int n = simCallbackSnapshot(a.callbackId, objects);
     char summary[192];
@@ -54,12 +58,12 @@ void deliverCallback(SimAnswer& a) {
         if (!sizeMatches(object, a, "callback", static_cast<uint64_t>(k + 1)))
             continue;
         simLogLine("deliver %d to callback %d of %d (%s)", a.callbackId, k + 1, n, summary);
-        simRun(object, a.payload);
+        simRun(object, g_delivery);
     }
-    memset(a.payload, 0, sizeof(a.payload));
+    memset(g_delivery, 0, sizeof(g_delivery));
 }
 
-void deliverCallResult(SimAnswer& a) {
+void deliverCallResult(const SimAnswer& a) {
     char summary[192];
     simDescribeAnswer(a, summary, sizeof(summary));
     void* object = simArmedObject(a.call);
@@ -77,12 +81,13 @@ void deliverCallResult(SimAnswer& a) {
         snprintf(as, sizeof(as), " [as call %" PRIu64 "]", a.deliveredCall);
     simLogLine("deliver %d to call %" PRIu64 " (%s)%s%s", a.callbackId, a.call, summary,
                a.ioFailure ? " [io-failure]" : "", a.withoutCall ? " [payload alone]" : as);
+    memcpy(g_delivery, a.payload, sizeof(g_delivery));
     if (a.withoutCall)
-        simRun(object, a.payload);
+        simRun(object, g_delivery);
     else
-        simRunWithCall(object, a.payload, a.ioFailure, a.deliveredCall);
+        simRunWithCall(object, g_delivery, a.ioFailure, a.deliveredCall);
     simDisarmAnswered(a.call);
-    memset(a.payload, 0, sizeof(a.payload));
+    memset(g_delivery, 0, sizeof(g_delivery));
 }
 
 } // namespace
