@@ -1,6 +1,8 @@
 // Starting and stopping Steam, the player's name, and every export's result without a service.
 #include <limits.h>
 
+#include "tests/support/linked_exports.h"
+#include "tests/support/no_service_table.h"
 #include "tests/support/service_fixture.h"
 
 class LifecycleTest : public ServiceTest {};
@@ -11,34 +13,7 @@ TEST_F(LifecycleTest, WithoutSteamEveryExportGivesItsNoServiceResult) {
     EXPECT_EQ(g_leaderboard, nullptr);
     EXPECT_EQ(g_achievements, nullptr);
 
-    TestString name(32, "untouched");
-    TestString board(32, "Weekly");
-    const struct {
-        const char* what;
-        EngineNumber result, expected;
-    } cases[] = {
-        {"statsReceived", statsReceived(), 0},
-        {"unlockAchievement", unlockAchievement(board.get()), 0},
-        {"downloadScoresAroundUser", downloadScoresAroundUser(num(-4), num(5)), 0},
-        {"downloadScoresGlobal", downloadScoresGlobal(num(1), num(10)), 0},
-        {"downloadScoresFriends", downloadScoresFriends(), 0},
-        {"getLeaderboardItem_AccountID", getLeaderboardItem_AccountID(num(0)), kEngineError},
-        {"getLeaderboardItem_Score", getLeaderboardItem_Score(num(0)), kEngineError},
-        {"getLeaderboardItem_Rank", getLeaderboardItem_Rank(num(0)), kEngineError},
-        {"getLeaderboardItem_Name", getLeaderboardItem_Name(num(0), name.get()), kEngineError},
-        {"isLeaderboardReady", isLeaderboardReady(), 0},
-        {"isScoresReady", isScoresReady(), 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.result, c.expected) << c.what;
-    requestStats();
-    findLeaderboard(board.get());
-    uploadScore(num(100));
-    EXPECT_EQ(name.text(), "untouched");
-    // Nothing reached Steam beyond the failed start.
-    for (const char* f : {"RequestCurrentStats", "FindLeaderboard", "UploadLeaderboardScore",
-                          "DownloadLeaderboardEntries", "SetAchievement", "GetPersonaName"})
-        EXPECT_EQ(steamsim_call_count(f), 0) << f;
+    expectNoServiceResults(LinkedCall());
 }
 
 TEST_F(LifecycleTest, StartCreatesBothServicesWithNothingReady) {

@@ -9,6 +9,7 @@
 #include "loader/plugin_host.h"
 #include "steamsim/steamsim.h"
 #include "tests/support/engine_values.h"
+#include "tests/support/no_service_table.h"
 
 namespace {
 
@@ -52,23 +53,8 @@ TEST_F(LoadedPlugin, WithoutSteamEveryExportGivesItsNoServiceResult) {
     steamsim_set_available(0);
     PluginHost& h = host();
     EXPECT_EQ(h.call("initSteam"), 0);
-    TestString name(32, "kept");
-    EXPECT_EQ(h.call("statsReceived"), 0);
-    EXPECT_EQ(h.call("unlockAchievement", name.get()), 0);
-    EXPECT_EQ(h.call("downloadScoresGlobal", num(1), num(10)), 0);
-    EXPECT_EQ(h.call("downloadScoresAroundUser", num(-4), num(5)), 0);
-    EXPECT_EQ(h.call("downloadScoresFriends"), 0);
-    EXPECT_EQ(h.call("getLeaderboardItem_AccountID", num(0)), kEngineError);
-    EXPECT_EQ(h.call("getLeaderboardItem_Score", num(0)), kEngineError);
-    EXPECT_EQ(h.call("getLeaderboardItem_Rank", num(0)), kEngineError);
-    EXPECT_EQ(h.call("getLeaderboardItem_Name", num(0), name.get()), kEngineError);
-    EXPECT_EQ(h.call("isLeaderboardReady"), 0);
-    EXPECT_EQ(h.call("isScoresReady"), 0);
-    h.call("requestStats");
-    h.call("findLeaderboard", name.get());
-    h.call("uploadScore", num(10));
-    EXPECT_EQ(name.text(), "kept");
-    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 0);
+    expectNoServiceResults(
+        [&h](const ScriptExport& e, const ExportArgument* args) { return h.call(e, args); });
 }
 
 TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {

@@ -1,5 +1,6 @@
 // What the status exports tell a script: request outcomes, entry count, upload rank, exact IDs,
-// and names that arrive after the entries.
+// and names that arrive after the entries. Their results without a service are in
+// lifecycle_test.cpp, with every other export's.
 #include <string>
 
 #include "tests/support/service_fixture.h"
@@ -22,20 +23,6 @@ class StatusTest : public ServiceTest {
         steamsim_add_board("Empty");
     }
 };
-
-TEST_F(StatusTest, WithoutServiceEveryStatusIsZero) {
-    EXPECT_EQ(getLeaderboardStatus(), 0);
-    EXPECT_EQ(getScoresStatus(), 0);
-    EXPECT_EQ(getUploadStatus(), 0);
-    EXPECT_EQ(getStatsStatus(), 0);
-    EXPECT_EQ(getLeaderboardEntryCount(), 0);
-    EXPECT_EQ(getUploadRank(), 0);
-    EXPECT_EQ(getUploadChanged(), 0);
-    EXPECT_EQ(isNamesReady(), 0);
-    TestString id(32, "kept");
-    EXPECT_EQ(getLeaderboardItem_SteamID(num(0), id.get()), kEngineError);
-    EXPECT_EQ(id.text(), "kept");
-}
 
 TEST_F(StatusTest, FindStatusForEachCause) {
     start();

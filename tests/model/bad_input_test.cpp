@@ -15,6 +15,8 @@
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 #include "tests/support/engine_values.h"
+#include "tests/support/linked_exports.h"
+#include "tests/support/no_service_table.h"
 
 namespace {
 
@@ -279,24 +281,7 @@ TEST_F(BadInputTest, ReaderIndexesAcrossTheRawRange) {
 }
 
 TEST_F(BadInputTest, BeforeAnyStartEveryExportRefusesOrReportsNothing) {
-    for (int32_t raw : {INT_MIN, -1, 0, 4608, 10240, INT_MAX}) {
-        EXPECT_EQ(getLeaderboardItem_Rank(raw), kEngineError) << raw;
-        EXPECT_EQ(getLeaderboardItem_Score(raw), kEngineError) << raw;
-        EXPECT_EQ(getLeaderboardItem_AccountID(raw), kEngineError) << raw;
-        TestString s(16, "kept");
-        EXPECT_EQ(getLeaderboardItem_Name(raw, s.get()), kEngineError) << raw;
-        EXPECT_EQ(s.text(), "kept");
-        EXPECT_TRUE(s.intact());
-        EXPECT_EQ(downloadScoresGlobal(raw, raw), 0) << raw;
-        EXPECT_EQ(downloadScoresAroundUser(raw, raw), 0) << raw;
-        EXPECT_EQ(uploadScore(raw), 0) << raw;
-    }
-    for (int32_t raw : {INT_MIN, -1, 0, 4608, 10240, INT_MAX}) {
-        TestString id(32, "kept");
-        EXPECT_EQ(getLeaderboardItem_SteamID(raw, id.get()), kEngineError) << raw;
-        EXPECT_EQ(id.text(), "kept");
-        EXPECT_TRUE(id.intact());
-    }
+    expectNoServiceResults(LinkedCall());
     TestString s(16, "kept");
     EXPECT_EQ(getPlayerName(s.get()), 0); // no friends interface: "" and 0
     EXPECT_EQ(s.text(), "");
@@ -305,14 +290,6 @@ TEST_F(BadInputTest, BeforeAnyStartEveryExportRefusesOrReportsNothing) {
     EXPECT_EQ(getPlayerSteamID(id.get()), 0); // no user interface: "" and 0
     EXPECT_EQ(id.text(), "");
     EXPECT_TRUE(id.intact());
-    EXPECT_EQ(getLeaderboardStatus(), 0);
-    EXPECT_EQ(getScoresStatus(), 0);
-    EXPECT_EQ(getUploadStatus(), 0);
-    EXPECT_EQ(getStatsStatus(), 0);
-    EXPECT_EQ(getLeaderboardEntryCount(), 0);
-    EXPECT_EQ(getUploadRank(), 0);
-    EXPECT_EQ(getUploadChanged(), 0);
-    EXPECT_EQ(isNamesReady(), 0);
     EXPECT_EQ(steamsim_call_count("DownloadLeaderboardEntries"), 0);
     EXPECT_EQ(steamsim_call_count("GetSteamID"), 0);
     agree("before any start");

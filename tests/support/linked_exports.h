@@ -15,6 +15,13 @@ inline EngineNumber callLinked(const ScriptExport& e, const ExportArgument* args
     return e.call(kLinkedExports[&e - kScriptExports], args);
 }
 
+// callLinked(row, args) as a function object, for walks that take the way to call.
+struct LinkedCall {
+    EngineNumber operator()(const ScriptExport& e, const ExportArgument* args) const {
+        return callLinked(e, args);
+    }
+};
+
 // Calls it with its number arguments taken from `numbers` in order and every string argument
 // given `text`.
 inline EngineNumber callLinked(const ScriptExport& e, const EngineNumber* numbers,
