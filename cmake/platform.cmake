@@ -32,3 +32,7 @@ function(tavrix_add_test name target)
   add_test(NAME ${name} COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> ${ARGN}
            WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>)
 endfunction()
+
+# Valve's real steam_api builds the checks meet (tests/valve/libraries.txt), by the year each
+# was built, in build/valve as ./run test fetches them. 2024 and 2025 lack SteamAPI_Init.
+set(TAVRIX_VALVE_YEARS 2021)

@@ -17,6 +17,8 @@
 #include "loader/debug_capture.h"
 #include "loader/files.h"
 #include "loader/plugin_host.h"
+#include "loader/steam_client_redirect.h"
+#include "loader/steamsim_binding.h"
 #include "steamsim/steamsim.h"
 
 namespace {
@@ -26,10 +28,12 @@ const int kShownErrors = 20;
 int usage(const char* problem) {
     if (problem != nullptr)
         fprintf(stderr, "tavrix-host: %s\n", problem);
-    fputs("usage: tavrix-host [--plugin PATH] [--trace] SCRIPT.tavrix\n"
+    fputs("usage: tavrix-host [--plugin PATH] [--steam-library PATH] [--trace] SCRIPT.tavrix\n"
           "  Plays SCRIPT against the plugin and the offline Steam stand-in.\n"
           "  --plugin PATH  the plugin to load (default: the one beside this program, or in\n"
           "                 its parent folder)\n"
+          "  --steam-library PATH  play through this steam_api of Valve's (libsteam_api.so,\n"
+          "                 steam_api64.dll) with the stand-in as the Steam client behind it\n"
           "  --trace        also show each Steam call the stand-in received\n"
           "  Exit status: 0 all expects held, 1 something failed, 2 the script cannot run.\n",
           stderr);
@@ -40,9 +44,36 @@ std::string mebibytes(size_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";
 }
 
+// Loads the world and the steam_api the plugin is to import, before the plugin, so that its
+// import finds that one: the stand-in's own steam_api face beside this program, or Valve's
+// library at `steamLibrary` with the stand-in's Steam client face behind it. Valve's library is
+// pointed at the client inside this process only.
+bool loadSteam(const std::string& steamLibrary, DynamicLibrary& steamApi, std::string& error) {
+    const std::string here = programDirectory() + "/";
+    if (steamLibrary.empty()) {
+        const std::string face = here + steamLibraryFileName();
+        return bindSteamsim(face, error) && steamApi.open(face, error);
+    }
+    if (steamClientFileName().empty()) {
+        error = "--steam-library: this runner plays through its own stand-in only (no 32-bit "
+                "library of Valve's could be checked)";
+        return false;
+    }
+    const std::string client = here + steamClientFileName();
+    const std::string library = absolutePath(steamLibrary);
+    if (!bindSteamsim(client, error))
+        return false;
+    if (!steamApi.open(library, error)) {
+        error = "cannot load the steam library " + steamLibrary + ": " + error;
+        return false;
+    }
+    return redirectSteamClient(steamApi.nativeHandle(), client, error);
+}
+
 int run(const std::vector<std::string>& args) {
     std::string pluginPath;
     std::string scriptPath;
+    std::string steamLibrary;
     bool trace = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -50,6 +81,10 @@ int run(const std::vector<std::string>& args) {
             if (i + 1 == args.size() || args[i + 1].empty())
                 return usage("--plugin needs the path of a plugin file");
             pluginPath = args[++i];
+        } else if (arg == "--steam-library") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                return usage("--steam-library needs the path of a steam_api library");
+            steamLibrary = args[++i];
         } else if (arg == "--trace") {
             trace = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -95,9 +130,14 @@ int run(const std::vector<std::string>& args) {
     // the system's library path or of the runner's own folder.
     const std::string shownPath = pluginPath.empty() ? PluginHost::defaultPluginPath() : pluginPath;
     debug_capture::install();
+    std::string error;
+    DynamicLibrary steamApi;
+    if (!loadSteam(steamLibrary, steamApi, error)) {
+        fprintf(stderr, "tavrix-host: %s\n", error.c_str());
+        return 2;
+    }
     steamsim_reset();
     PluginHost host;
-    std::string error;
     if (!host.load(absolutePath(shownPath), error)) {
         fprintf(stderr, "tavrix-host: cannot load the plugin %s: %s\n", shownPath.c_str(),
                 error.c_str());

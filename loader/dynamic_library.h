@@ -14,6 +14,7 @@ class DynamicLibrary {
     // False with a readable reason when the library cannot be loaded.
     bool open(const std::string& path, std::string& error);
     void* symbol(const char* name) const;
+    void* nativeHandle() const { return handle_; }
 
   private:
     void* handle_ = nullptr;
