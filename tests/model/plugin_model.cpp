@@ -149,10 +149,11 @@ int32_t PluginModel::uploadChanged() const {
 int32_t PluginModel::namesReady() const {
     if (!services_ || !scoresReady_)
         return 0;
-    for (int i = 0; i < entryCount_; ++i)
-        if (slots_[i].steamId != 0 && !steam_.nameKnown(slots_[i].steamId))
-            return 0;
-    return kTrue;
+    if (missingNames_ != 0 && steam_.started())
+        for (int i = 0; i < kSlots; ++i)
+            if ((missingNames_ & 1u << i) && steam_.nameKnown(slots_[i].steamId))
+                missingNames_ = static_cast<uint16_t>(missingNames_ & ~(1u << i));
+    return missingNames_ == 0 ? kTrue : 0;
 }
 
 // Without the user interface (Steam not started or stopped) there is no ID: "" and 0.
@@ -284,6 +285,11 @@ void PluginModel::deliver(const Answer& a) {
             slots_[i] =
                 i < entryCount_ ? Slot{a.rows[i].steamId, a.rows[i].rank, a.rows[i].score} : Slot();
         scoresReady_ = true;
+        // The plugin asks Steam for every delivered user's name; those it knows are not missing.
+        missingNames_ = 0;
+        for (int i = 0; i < entryCount_; ++i)
+            if (slots_[i].steamId != 0 && steam_.requestUserInformation(slots_[i].steamId))
+                missingNames_ = static_cast<uint16_t>(missingNames_ | 1u << i);
         return;
     }
     case kStatsAnswer:

@@ -113,6 +113,9 @@ class PluginModel {
     int32_t statsStatus_ = 0;
     int32_t uploadRank_ = 0;
     bool uploadChanged_ = false;
+    // Slots whose user's name Steam did not yet know when the plugin last asked: the plugin
+    // asks again for these only, when isNamesReady is read while Steam runs.
+    mutable uint16_t missingNames_ = 0;
     std::vector<std::string> debug_;
 };
 

@@ -226,7 +226,27 @@ bool SteamModel::nameKnown(uint64_t steamId) const {
     if (steamId == kPlayerId)
         return true;
     const WorldUser* u = user(steamId);
-    return u != nullptr && u->nameDelayFrames == 0;
+    if (u == nullptr)
+        return false;
+    if (u->nameDelayFrames <= 0)
+        return true;
+    for (const auto& asked : nameRequests_)
+        if (asked.first == steamId)
+            return frame_ - asked.second >= u->nameDelayFrames;
+    return false;
+}
+
+bool SteamModel::requestUserInformation(uint64_t steamId) {
+    if (nameKnown(steamId))
+        return false;
+    const WorldUser* u = user(steamId);
+    if (u == nullptr)
+        return true;
+    for (const auto& asked : nameRequests_)
+        if (asked.first == steamId)
+            return true;
+    nameRequests_.push_back(std::make_pair(steamId, frame_));
+    return true;
 }
 
 std::string SteamModel::nickname(uint64_t steamId) const {
@@ -238,7 +258,7 @@ std::string SteamModel::friendPersonaName(uint64_t steamId) const {
     if (steamId == kPlayerId)
         return playerName_;
     const WorldUser* u = user(steamId);
-    if (u == nullptr || u->nameDelayFrames > 0)
+    if (u == nullptr || !nameKnown(steamId))
         return "";
     return u->personaName;
 }

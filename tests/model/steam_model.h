@@ -95,10 +95,13 @@ class SteamModel {
     std::string personaName() const { return playerName_; }
     uint64_t playerSteamId() const;
     // Whether Steam knows the user's name now, so that asking for it sends nothing: true for
-    // the player and for a configured user without a name delay. An unconfigured user's name
-    // never arrives. A late-name user counts as unknown for good, which is right only because
-    // the world has none (world_data.h).
+    // the player, for a configured user without a name delay, and for a late-name user once
+    // its delay has run out after the first request for it. An unconfigured user's name never
+    // arrives.
     bool nameKnown(uint64_t steamId) const;
+    // RequestUserInformation: false when the name is known (nothing sent); the first request
+    // for a late name starts its delay.
+    bool requestUserInformation(uint64_t steamId);
     // The nickname set for the user, "" when none.
     std::string nickname(uint64_t steamId) const;
     std::string friendPersonaName(uint64_t steamId) const;
@@ -148,6 +151,7 @@ class SteamModel {
     std::vector<Board> boards_;
     std::vector<Queued> queue_;
     int frame_ = 0;
+    std::vector<std::pair<uint64_t, int>> nameRequests_; // late-name users asked for, and when
     uint64_t nextCall_ = 1;
     int sent_[kSentKinds] = {};
 };

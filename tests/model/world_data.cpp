@@ -15,20 +15,20 @@ const uint64_t kStranger = 76561198000009999ull;         // on a board, never co
 
 const WorldUser kWorldUsers[] = {
     {kBase + 0, "Ada", nullptr, true, 0},
-    {kBase + 1, "Bj\xC3\xB6rn", nullptr, false, 0},
+    {kBase + 1, "Bj\xC3\xB6rn", nullptr, false, 2}, // names that arrive late
     {kBase + 2, "Persona", "Nick", true, 0},
-    {kBase + 3, "", nullptr, false, 0},
+    {kBase + 3, "", nullptr, false, 1},
     {kBase + 4, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\xC3\xA9", nullptr,
      true, 0}, // cut inside "\xC3\xA9" at 64
     {kBase + 5, "\xF0\x9F\x98\x80 Smile", "\xE2\x82\xAC\xE2\x82\xAC", false, 0},
     {kBase + 6, "Chlo\xC3\xA9", "", true, 0},
     {kBase + 7, "Long name that is longer than sixty-three bytes so it is cut in reads", nullptr,
-     false, 0},
+     false, 4},
     {kBase + 8, "Eight", nullptr, false, 0},
     {kBase + 9, "Nine", nullptr, true, 0},
     {kBase + 10, "Ten", nullptr, false, 0},
     {kBase + 11, "Eleven", nullptr, false, 0},
-    {kBase + 12, "Twelve", nullptr, false, 0},
+    {kBase + 12, "Twelve", nullptr, false, 3},
     {kBase + 13, "Thirteen", nullptr, false, 0},
     {kBase + 14, "Fourteen", nullptr, false, 0},
     {kBase + 15, "Fifteen", nullptr, false, 0},

@@ -1,11 +1,11 @@
 // The world every sequence starts from: the player, other users (friends, nicknames, multi-byte
-// and empty names, a Steam ID nobody configured, Steam IDs whose account ID wraps), and boards
-// whose full downloads deliver 0, 3, 10 and 25 entries. Every configured name is known from the
-// start: when a late name arrives depends on when the plugin asks for it, which is not part of
-// what the model checks. So isNamesReady turns on which users a download delivered alone: the
-// player and the configured users are known, the two strangers on "Many" never are. One table
-// feeds both the stand-in
-// (configureStandIn) and the model's picture of Steam, so the two start equal.
+// and empty names, names that arrive one to four frames after the plugin first asks for them,
+// a Steam ID nobody configured, Steam IDs whose account ID wraps), and boards whose full
+// downloads deliver 0, 3, 10 and 25 entries. So isNamesReady turns on which users a download
+// delivered and on how many frames ran since their names were first asked for: the player and
+// the other configured users are known at once, the late ones after their delay, the two
+// strangers on "Many" never. One table feeds both the stand-in (configureStandIn) and the
+// model's picture of Steam, so the two start equal.
 #pragma once
 
 #include <stdint.h>
@@ -20,7 +20,7 @@ struct WorldUser {
     const char* personaName;
     const char* nickname; // null: none
     bool isFriend;
-    int nameDelayFrames; // always 0 here (see above)
+    int nameDelayFrames; // 0: known from the start
 };
 
 struct WorldEntry {
