@@ -19,8 +19,12 @@
 // really happened (answers delivered, handlers run) and fails rather than report a figure for work
 // not done.
 //
-// Options: --rounds=N (default 9), then any Google Benchmark option; each run lasts at least
-// 0.1 s unless --benchmark_min_time says otherwise.
+// The stand-in runs with its log off, so that its formatting of a line per Steam call, which
+// would dominate both sides of every Steam pair, leaves the plugin's own cost visible; the
+// counts each benchmark checks go on. --stand-in-log keeps the log on, as the tests run it.
+//
+// Options: --rounds=N (default 9), --stand-in-log, then any Google Benchmark option; each run
+// lasts at least 0.1 s unless --benchmark_min_time says otherwise.
 //
 // The world the runs share is in bench_world.*, the floors in floor_paths.cpp, the plugin's paths
 // in plugin_paths.cpp, the pairs, the rounds and the summary in pair_report.*.
@@ -57,8 +61,24 @@ int takeRounds(int& argc, char** argv) {
 
 } // namespace
 
+// Takes --stand-in-log out of the arguments; true when it was there.
+bool takeStandInLog(int& argc, char** argv) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--stand-in-log") == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return found;
+}
+
 int main(int argc, char** argv) {
     const int rounds = takeRounds(argc, argv);
+    const bool standInLog = takeStandInLog(argc, argv);
     for (int i = 1; i < argc; ++i)
         if (strncmp(argv[i], "--benchmark_min_time", 20) == 0)
             g_minTime = 0;
@@ -70,6 +90,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "tavrix-bench: %s\n", error.c_str());
         return 1;
     }
+    steamsim_set_logging(standInLog ? 1 : 0);
+    printf("stand-in log: %s\n", standInLog ? "on" : "off");
 
     // The armed pair side by side, before the plugin starts; then every other pair,
     // floor and plugin alternating, round after round.
