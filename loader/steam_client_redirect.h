@@ -21,6 +21,10 @@
 std::string steamLibraryFileName();
 std::string steamClientFileName();
 
+// The steam_api this process imports, when it is loaded already (Windows; null on Linux, where
+// the redirection needs no handle).
+void* loadedSteamLibrary();
+
 // steamLibrary: the handle of the loaded steam_api (see DynamicLibrary::nativeHandle); on Linux
 // it is not used. False with a reason when the redirection could not be put in place.
 bool redirectSteamClient(void* steamLibrary, const std::string& clientPath, std::string& error);

@@ -72,3 +72,7 @@ bool redirectSteamClient(void*, const std::string& clientPath, std::string& erro
     unsetenv("SteamSteamCmdMode");
     return true;
 }
+
+void* loadedSteamLibrary() {
+    return nullptr;
+}

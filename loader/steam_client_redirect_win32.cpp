@@ -174,3 +174,7 @@ bool redirectSteamClient(void* steamLibrary, const std::string& clientPath, std:
     }
     return patchImports(static_cast<HMODULE>(steamLibrary), error);
 }
+
+void* loadedSteamLibrary() {
+    return reinterpret_cast<void*>(GetModuleHandleA(steamLibraryFileName().c_str()));
+}

@@ -2,7 +2,9 @@
 // handed out by name, as Valve's steam_api does them over the world.
 //
 // Guarantees:
-// - SteamAPI_Init succeeds while Steam is available and starts Steam; SteamAPI_Shutdown stops
+// - SteamAPI_Init succeeds while Steam is available with an app ID other than 0 and starts
+//   Steam, and succeeds at once while
+//   Steam is started, whatever the availability says now; SteamAPI_Shutdown stops
 //   it, dropping the answers still queued. Registrations stay across a shutdown and a later
 //   start. The context counter moves at every successful init, every shutdown and every reset,
 //   so the plugin's next SteamInternal_ContextInit refills its pointers from the new state.
@@ -45,7 +47,13 @@ extern "C" {
 
 STEAMSIM_EXPORT bool TAVRIX_CALL SteamAPI_Init() {
     simCount(SIM_SteamAPI_Init);
-    const bool ok = g_simConfig.available;
+    // As in Valve's library, a start while started succeeds at once, asking nothing.
+    if (simStarted()) {
+        simCallLine(SIM_SteamAPI_Init, true, "SteamAPI_Init() -> true (started already)");
+        return true;
+    }
+    // Valve's library asks the client for the app ID and fails without one.
+    const bool ok = g_simConfig.available && g_simConfig.appId != 0;
     if (ok) {
         simStart();
         ++g_contextCounter;
@@ -56,7 +64,8 @@ STEAMSIM_EXPORT bool TAVRIX_CALL SteamAPI_Init() {
 
 STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_Shutdown() {
     simCount(SIM_SteamAPI_Shutdown);
-    simStop();
+    if (simStarted()) // a shutdown while not started lets go of nothing, as in Valve's library
+        simStop();
     ++g_contextCounter;
     simCallLine(SIM_SteamAPI_Shutdown, true, "SteamAPI_Shutdown()");
 }

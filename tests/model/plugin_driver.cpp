@@ -7,6 +7,7 @@
 #include "plugin/exports.h"
 #include "plugin/services.h"
 #include "stats/achievements.h"
+#include "steam/steam_api.h"
 #include "steamsim/steamsim.h"
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
@@ -47,7 +48,10 @@ Outcome observe(const OutputRecord& record, int32_t value, std::string* problem)
     return o;
 }
 
+// Steam is stopped first: a steam_api of Valve's, which keeps its own state across sequences,
+// then starts afresh like the stand-in's.
 void PluginDriver::reset() {
+    SteamAPI_Shutdown();
     resetPluginServices();
     debug_capture::install();
     configureStandIn();

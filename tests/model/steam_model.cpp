@@ -73,9 +73,11 @@ void SteamModel::queueStatsReceived(uint64_t gameId, int32_t result) {
 }
 
 bool SteamModel::init() {
-    if (available_)
+    if (started_)
+        return true;               // Valve's library: a start while started succeeds at once
+    if (available_ && appId_ != 0) // Valve's library fails to start without an app ID
         started_ = true;
-    return available_;
+    return started_;
 }
 
 void SteamModel::requestCurrentStats() {

@@ -5,15 +5,16 @@
 // What it encodes, as Valve's library behaves: frames pass only while Steam is started (a
 // runSteamCallbacks while it is not does nothing); an answer is due at the (delay + 1)th
 // started frame after its request and frames deliver due answers in request order; a
-// shutdown drops every answer still queued, so a dropped upload never reaches the board. Find and
-// stats answers are made at request time; an upload changes the board, and a download takes its
-// entries, when its answer comes due, also when nobody waits for it any more. Uploads keep the best
-// score, and the upload answer tells whether the best score changed and the player's rank
-// afterwards. call-zero: no call and no effect; no-answer: a call, no effect, no answer;
-// io-failure: the full answer with the failure flag; not-found: no board found, upload
-// success 0. For the
-// stats request io-failure and no-answer queue nothing. StoreStats, when it accepts, queues a
-// stored answer and an achievement-stored answer for the next frame.
+// shutdown of a started Steam drops every answer still queued, so a dropped upload never reaches
+// the board; a start while started succeeds at once, even when Steam has become unavailable since,
+// and a start with app ID 0 fails. Find and stats answers are made at request time; an upload
+// changes the board, and a download takes its entries, when its answer comes due, also when nobody
+// waits for it any more. Uploads keep the best score, and the upload answer tells whether the best
+// score changed and the player's rank afterwards. call-zero: no call and no effect; no-answer: a
+// call, no effect, no answer; io-failure: the full answer with the failure flag; not-found: no
+// board found, upload success 0. For the stats request io-failure and no-answer queue nothing.
+// StoreStats, when it accepts, queues a stored answer and an achievement-stored answer for the next
+// frame.
 #pragma once
 
 #include <stdint.h>
@@ -80,8 +81,9 @@ class SteamModel {
     // Steam as the plugin calls it
     bool init();
     void shutdown() {
+        if (started_)
+            queue_.clear();
         started_ = false;
-        queue_.clear();
     }
     bool started() const { return started_; }
     uint32_t appId() const { return appId_; }

@@ -1,0 +1,23 @@
+# Runs a program against one of Valve's real steam_api builds: natively by the library path,
+# under an emulator from a folder holding a copy of the program, the stand-in's client and
+# Valve's DLL, as Windows finds a program's DLLs beside it.
+#
+#   cmake -DPROGRAM=... -DCLIENT=... -DVALVE=... -DDIR=... [-DEMULATOR=...] -DARGS=a;b
+#         -P run_through_valve.cmake
+cmake_minimum_required(VERSION 3.20)
+if(NOT EXISTS ${VALVE})
+  message(FATAL_ERROR "${VALVE} is missing: ./run test fetches Valve's libraries into build/valve")
+endif()
+if(EMULATOR)
+  file(MAKE_DIRECTORY ${DIR})
+  file(COPY ${PROGRAM} ${CLIENT} ${VALVE} DESTINATION ${DIR})
+  get_filename_component(name ${PROGRAM} NAME)
+  execute_process(COMMAND ${EMULATOR} ${DIR}/${name} ${ARGS} RESULT_VARIABLE status)
+else()
+  get_filename_component(folder ${VALVE} DIRECTORY)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${folder} ${PROGRAM} ${ARGS}
+                  RESULT_VARIABLE status)
+endif()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}")
+endif()
