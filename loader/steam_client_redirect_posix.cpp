@@ -59,14 +59,23 @@ bool redirectSteamClient(void*, const std::string& clientPath, std::string& erro
         }
         atexit(&removeScratchHome);
     }
-    const std::string home = g_scratchHome;
-    const std::string link = home + "/.steam/sdk64/steamclient.so";
-    if (!makeDirectory(home + "/.steam", error) || !makeDirectory(home + "/.steam/sdk64", error))
-        return false;
-    unlink(link.c_str());
-    if (!clientPath.empty() && symlink(absolutePath(clientPath).c_str(), link.c_str()) != 0) {
-        error = "cannot link " + link + ": " + strerror(errno);
-        return false;
+    // No client: a HOME of its own without one. A path the library loaded the client from
+    // before would still find it, as the loader knows a loaded library by the name it was
+    // opened with.
+    const std::string home = std::string(g_scratchHome) + (clientPath.empty() ? "/empty" : "");
+    if (clientPath.empty()) {
+        if (!makeDirectory(home, error))
+            return false;
+    } else {
+        const std::string link = home + "/.steam/sdk64/steamclient.so";
+        if (!makeDirectory(home + "/.steam", error) ||
+            !makeDirectory(home + "/.steam/sdk64", error))
+            return false;
+        unlink(link.c_str());
+        if (symlink(absolutePath(clientPath).c_str(), link.c_str()) != 0) {
+            error = "cannot link " + link + ": " + strerror(errno);
+            return false;
+        }
     }
     setenv("HOME", home.c_str(), 1);
     unsetenv("SteamSteamCmdMode");

@@ -1,0 +1,137 @@
+// The plugin's lifecycle through Valve's real steam_api, with the stand-in's Steam client behind
+// it: Valve's own init, context counter, registration and dispatch drive the plugin's code. Run
+// once per library by run_through_valve.cmake (natively by the library path, under wine64 from a
+// folder holding Valve's DLL); through_client.cpp points the library at the client first.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loader/debug_capture.h"
+#include "loader/dynamic_library.h"
+#include "loader/steam_client_redirect.h"
+#include "plugin/exports.h"
+#include "steam/steam_callback.h"
+#include "steam/steam_context.h"
+#include "steamsim/steamsim.h"
+#include "tests/support/engine_values.h"
+#include "tests/support/plugin_reset.h"
+
+namespace {
+
+std::string clientPath() {
+    return programDirectory() + "/" + steamClientFileName();
+}
+
+void pointAt(const std::string& client) {
+    std::string error;
+    ASSERT_TRUE(redirectSteamClient(loadedSteamLibrary(), client, error)) << error;
+}
+
+class ValveLifecycle : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SteamAPI_Shutdown();
+        resetPluginServices();
+        pointAt(clientPath());
+        steamsim_reset();
+        debug_capture::install();
+        debug_capture::take();
+    }
+    void TearDown() override {
+        shutdownSteam();
+        resetPluginServices();
+        EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
+    }
+    std::string playerName() {
+        TestString name(64);
+        const EngineNumber result = getPlayerName(name.get());
+        return result == kEngineTrue ? name.text() : "(none)";
+    }
+};
+
+// Valve's counter moves at its init and its shutdown; the plugin's context follows it.
+TEST_F(ValveLifecycle, StartShutdownAndStartAgain) {
+    steamsim_set_player("Robin", 76561198000000001ull);
+    ASSERT_EQ(initSteam(), kEngineTrue);
+    EXPECT_EQ(playerName(), "Robin");
+    runSteamCallbacks();
+    EXPECT_EQ(statsReceived(), kEngineTrue);
+    shutdownSteam();
+    EXPECT_EQ(playerName(), "(none)") << "no interfaces after shutdown";
+    runSteamCallbacks(); // harmless while shut down
+    ASSERT_EQ(initSteam(), kEngineTrue);
+    EXPECT_EQ(playerName(), "Robin");
+    runSteamCallbacks();
+    EXPECT_EQ(getStatsStatus(), kEngineTrue) << "the stats asked for again arrive";
+}
+
+// Without a client library Valve's start fails cleanly; pointed at one again, it starts.
+TEST_F(ValveLifecycle, AFailedStartWithoutTheClientLibrary) {
+    pointAt("");
+    EXPECT_EQ(initSteam(), kEngineFalse);
+    EXPECT_EQ(playerName(), "(none)");
+    runSteamCallbacks();
+    EXPECT_EQ(statsReceived(), kEngineFalse);
+    shutdownSteam();
+    pointAt(clientPath());
+    EXPECT_EQ(initSteam(), kEngineTrue);
+}
+
+TEST_F(ValveLifecycle, SteamNotRunningFailsTheStart) {
+    steamsim_set_available(0);
+    EXPECT_EQ(initSteam(), kEngineFalse);
+    steamsim_set_available(1);
+    EXPECT_EQ(initSteam(), kEngineTrue);
+}
+
+// The I/O-failure flag reaches the handler through Valve's 703 message and GetAPICallResult.
+TEST_F(ValveLifecycle, AnswersWithAnIoFailure) {
+    steamsim_add_board("Weekly");
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_IO_FAILURE);
+    ASSERT_EQ(initSteam(), kEngineTrue);
+    TestString board(64, "Weekly");
+    findLeaderboard(board.get());
+    runSteamCallbacks();
+    EXPECT_EQ(isLeaderboardReady(), kEngineFalse);
+    EXPECT_EQ(getLeaderboardStatus(), -kEngineTrue);
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_NONE);
+    findLeaderboard(board.get());
+    runSteamCallbacks();
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+}
+
+struct Rearming {
+    CCallResult<Rearming, LeaderboardFindResult_t>* result = nullptr;
+    ISteamUserStats* stats = nullptr;
+    std::vector<uint64_t> boards;
+    void onFind(LeaderboardFindResult_t* p, bool ioFailure) {
+        boards.push_back(ioFailure ? 0 : p->leaderboard);
+        if (boards.size() == 1)
+            result->Set(stats->FindLeaderboard("Monthly"), this, &Rearming::onFind);
+    }
+};
+
+// Valve's library removes a call result's registration only after its handler returned: a
+// handler that arms the same object again gets the next answer too.
+TEST_F(ValveLifecycle, AHandlerReArmsItsCallResult) {
+    const uint64_t weekly = steamsim_add_board("Weekly");
+    const uint64_t monthly = steamsim_add_board("Monthly");
+    ASSERT_EQ(initSteam(), kEngineTrue);
+    Rearming owner;
+    CCallResult<Rearming, LeaderboardFindResult_t> result;
+    owner.result = &result;
+    owner.stats = steamContext().userStats;
+    ASSERT_NE(owner.stats, nullptr);
+    result.Set(owner.stats->FindLeaderboard("Weekly"), &owner, &Rearming::onFind);
+    runSteamCallbacks();
+    ASSERT_EQ(owner.boards.size(), 1u);
+    EXPECT_EQ(owner.boards[0], weekly);
+    EXPECT_TRUE(result.IsActive());
+    runSteamCallbacks();
+    ASSERT_EQ(owner.boards.size(), 2u);
+    EXPECT_EQ(owner.boards[1], monthly);
+    EXPECT_FALSE(result.IsActive());
+}
+
+} // namespace
