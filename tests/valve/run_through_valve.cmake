@@ -12,12 +12,16 @@ if(EMULATOR)
   file(MAKE_DIRECTORY ${DIR})
   file(COPY ${PROGRAM} ${CLIENT} ${VALVE} DESTINATION ${DIR})
   get_filename_component(name ${PROGRAM} NAME)
-  execute_process(COMMAND ${EMULATOR} ${DIR}/${name} ${ARGS} RESULT_VARIABLE status)
+  execute_process(COMMAND ${EMULATOR} ${DIR}/${name} ${ARGS} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
 else()
   get_filename_component(folder ${VALVE} DIRECTORY)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${folder} ${PROGRAM} ${ARGS}
-                  RESULT_VARIABLE status)
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endif()
+# Valve's library writes lines of its own to standard error, some without a line end: they come
+# first, and the program's own output after them on lines of its own.
+message("${err}\n${out}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}")
 endif()
