@@ -56,8 +56,7 @@ EngineNumber getPlayerSteamID(EngineString* id) {
         engineStringWrite(id, "");
         return kEngineFalse;
     }
-    CSteamID player = 0;
-    user->GetSteamID(&player);
+    const CSteamID player = steamUserId(*user);
     char buffer[24];
     engineStringWrite(id, decimalText(player, buffer + sizeof(buffer) - 1));
     return kEngineTrue;

@@ -139,9 +139,25 @@ class ISteamUser {
   public:
     virtual HSteamUser GetHSteamUser() = 0; // 0
     virtual bool BLoggedOn() = 0;           // 1
-    // 2. The client writes the ID through `result` and returns it.
+    // 2. In each platform's form of a method that returns a class: on Windows (MSVC's) the
+    // client writes the ID through `result` and returns it; on Linux (Valve's Linux library)
+    // the ID comes back as the result. steamUserId() calls either.
+#if defined(_WIN32)
     virtual CSteamID* GetSteamID(CSteamID* result) = 0;
+#else
+    virtual CSteamID GetSteamID() = 0;
+#endif
 };
+
+inline CSteamID steamUserId(ISteamUser& user) {
+#if defined(_WIN32)
+    CSteamID id = 0;
+    user.GetSteamID(&id);
+    return id;
+#else
+    return user.GetSteamID();
+#endif
+}
 
 // "SteamFriends015"
 class ISteamFriends {

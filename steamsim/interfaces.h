@@ -33,10 +33,15 @@ void* SIM_SLOT GetISteamVideo(SimSelf, HSteamUser, HSteamPipe, const char* versi
 
 namespace sim_user019 {
 bool SIM_SLOT BLoggedOn(SimSelf);
-// MSVC's form of a method returning a class: the caller's result pointer comes first on the
-// stack and is returned. A pointer outside the calling thread's stack is a contract violation
-// (the caller declared the method another way) and is not written through.
+// Windows, MSVC's form of a method returning a class: the caller's result pointer comes first
+// on the stack and is returned. A pointer outside the calling thread's stack is a contract
+// violation (the caller declared the method another way) and is not written through. Linux,
+// the form of Valve's Linux library: the ID is the result.
+#if defined(_WIN32)
 CSteamID* SIM_SLOT GetSteamID(SimSelf, CSteamID* result);
+#else
+uint64_t SIM_SLOT GetSteamID(SimSelf);
+#endif
 } // namespace sim_user019
 
 namespace sim_friends015 {

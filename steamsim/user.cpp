@@ -3,8 +3,8 @@
 // Guarantees: the player's persona name is always known; another configured user's name is
 // known from the start (delay 0) or once its delay has run out after RequestUserInformation
 // asked for it; until then, and for unknown users, GetFriendPersonaName gives "". A nickname
-// is null when none is set. GetSteamID writes only through a pointer into the calling
-// thread's stack. Nothing here allocates.
+// is null when none is set. GetSteamID (on Windows) writes only through a pointer into the
+// calling thread's stack. Nothing here allocates.
 #include <inttypes.h>
 #include <string.h>
 
@@ -32,6 +32,7 @@ bool SIM_SLOT BLoggedOn(SimSelf) {
     return loggedOn;
 }
 
+#if defined(_WIN32)
 CSteamID* SIM_SLOT GetSteamID(SimSelf, CSteamID* result) {
     simCount(SIM_GetSteamID);
     const CSteamID id = g_simConfig.playerId;
@@ -46,6 +47,14 @@ CSteamID* SIM_SLOT GetSteamID(SimSelf, CSteamID* result) {
     simCallLine(SIM_GetSteamID, true, "GetSteamID() -> %" PRIu64, id);
     return result;
 }
+#else
+uint64_t SIM_SLOT GetSteamID(SimSelf) {
+    simCount(SIM_GetSteamID);
+    const CSteamID id = g_simConfig.playerId;
+    simCallLine(SIM_GetSteamID, true, "GetSteamID() -> %" PRIu64, id);
+    return id;
+}
+#endif
 
 } // namespace sim_user019
 

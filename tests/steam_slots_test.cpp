@@ -95,11 +95,16 @@ static_assert(sharedWithSteam<ISteamFriends>(), "ISteamFriends");
 static_assert(sharedWithSteam<ISteamUtils>(), "ISteamUtils");
 static_assert(sharedWithSteam<ISteamUserStats>(), "ISteamUserStats");
 // The Steam ID crosses as a plain 8-byte value, and GetSteamID hands its result back through
-// the caller's pointer.
+// the caller's pointer on Windows, as the value itself on Linux.
 static_assert(sizeof(CSteamID) == 8 && std::is_trivially_copyable<CSteamID>::value, "CSteamID");
+#if defined(_WIN32)
 static_assert(
     std::is_same<decltype(&ISteamUser::GetSteamID), CSteamID* (ISteamUser::*)(CSteamID*)>::value,
     "GetSteamID takes and returns the result pointer");
+#else
+static_assert(std::is_same<decltype(&ISteamUser::GetSteamID), CSteamID (ISteamUser::*)()>::value,
+              "GetSteamID returns the ID");
+#endif
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The stand-in's interface objects, reached by slot index with its own picture of the client's
 // convention (never through the plugin's classes): served slots work, every other slot of a
-// version exists and reports itself, and GetSteamID keeps MSVC's result-pointer form.
+// version exists and reports itself, and GetSteamID keeps each platform's form (MSVC's result
+// pointer on Windows, the value itself on Linux).
 #include <string>
 
 #include "steamsim/slot_call.h"
@@ -10,7 +11,9 @@ namespace {
 
 typedef void* Self;
 typedef void*(STEAMSIM_THISCALL* UserBoundGetter)(Self, HSteamUser, HSteamPipe, const char*);
+#if defined(_WIN32)
 typedef CSteamID*(STEAMSIM_THISCALL* SteamIdSlot)(Self, CSteamID*);
+#endif
 typedef uint64_t(STEAMSIM_THISCALL* NoArgumentSlot)(Self);
 typedef uint64_t(STEAMSIM_THISCALL* TwoWordSlot)(Self, uint32_t, uint32_t);
 
@@ -22,7 +25,9 @@ template <typename Slot> Slot slotOf(void* object, int index) {
     return slot;
 }
 
+#if defined(_WIN32)
 CSteamID g_notOnTheStack;
+#endif
 
 } // namespace
 
@@ -51,6 +56,7 @@ class StandInSlotsTest : public ServiceTest {
     void* user = nullptr;
 };
 
+#if defined(_WIN32)
 TEST_F(StandInSlotsTest, GetSteamIDWritesThroughTheCallersResultPointer) {
     steamsim_set_player("Gordon", 76561198012345678ull);
     CSteamID id = 0;
@@ -64,6 +70,14 @@ TEST_F(StandInSlotsTest, GetSteamIDRefusesAPointerOffTheStack) {
     EXPECT_EQ(g_notOnTheStack, 5u);
     expectViolation("GetSteamID: the result pointer");
 }
+#else
+// Valve's Linux form: the ID is the result.
+TEST_F(StandInSlotsTest, GetSteamIDReturnsTheID) {
+    steamsim_set_player("Gordon", 76561198012345678ull);
+    typedef uint64_t (*SteamIdValueSlot)(Self);
+    EXPECT_EQ(slotOf<SteamIdValueSlot>(user, 2)(user), 76561198012345678ull);
+}
+#endif
 
 TEST_F(StandInSlotsTest, AnUnservedSlotNamesItsInterfaceAndSlot) {
     const struct {
