@@ -28,10 +28,13 @@ const int kShownErrors = 20;
 int usage(const char* problem) {
     if (problem != nullptr)
         fprintf(stderr, "tavrix-host: %s\n", problem);
-    fputs("usage: tavrix-host [--plugin PATH] [--steam-library PATH] [--trace] SCRIPT.tavrix\n"
+    fputs("usage: tavrix-host [--plugin PATH] [--sdk158 | --steam-library PATH] [--trace] "
+          "SCRIPT.tavrix\n"
           "  Plays SCRIPT against the plugin and the offline Steam stand-in.\n"
           "  --plugin PATH  the plugin to load (default: the one beside this program, or in\n"
           "                 its parent folder)\n"
+          "  --sdk158       play the stand-in's steam_api as Valve's has been since SDK 1.58\n"
+          "                 (no SteamAPI_Init), from the folder sdk158 beside this program\n"
           "  --steam-library PATH  play through this steam_api of Valve's (libsteam_api.so,\n"
           "                 steam_api64.dll) with the stand-in as the Steam client behind it\n"
           "  --trace        also show each Steam call the stand-in received\n"
@@ -45,13 +48,15 @@ std::string mebibytes(size_t bytes) {
 }
 
 // Loads the world and the steam_api the plugin is to import, before the plugin, so that its
-// import finds that one: the stand-in's own steam_api face beside this program, or Valve's
+// import finds that one: the stand-in's own steam_api face beside this program (the newer form
+// in sdk158/ beside it), or Valve's
 // library at `steamLibrary` with the stand-in's Steam client face behind it. Valve's library is
 // pointed at the client inside this process only.
-bool loadSteam(const std::string& steamLibrary, DynamicLibrary& steamApi, std::string& error) {
+bool loadSteam(const std::string& steamLibrary, bool newer, DynamicLibrary& steamApi,
+               std::string& error) {
     const std::string here = programDirectory() + "/";
     if (steamLibrary.empty()) {
-        const std::string face = here + steamLibraryFileName();
+        const std::string face = here + (newer ? "sdk158/" : "") + steamLibraryFileName();
         return bindSteamsim(face, error) && steamApi.open(face, error);
     }
     if (steamClientFileName().empty()) {
@@ -75,6 +80,7 @@ int run(const std::vector<std::string>& args) {
     std::string scriptPath;
     std::string steamLibrary;
     bool trace = false;
+    bool newer = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--plugin") {
@@ -87,6 +93,8 @@ int run(const std::vector<std::string>& args) {
             steamLibrary = args[++i];
         } else if (arg == "--trace") {
             trace = true;
+        } else if (arg == "--sdk158") {
+            newer = true;
         } else if (arg == "--help" || arg == "-h") {
             usage(nullptr);
             return 0;
@@ -132,7 +140,9 @@ int run(const std::vector<std::string>& args) {
     debug_capture::install();
     std::string error;
     DynamicLibrary steamApi;
-    if (!loadSteam(steamLibrary, steamApi, error)) {
+    if (newer && !steamLibrary.empty())
+        return usage("give --sdk158 or --steam-library, not both");
+    if (!loadSteam(steamLibrary, newer, steamApi, error)) {
         fprintf(stderr, "tavrix-host: %s\n", error.c_str());
         return 2;
     }

@@ -21,6 +21,11 @@ const Name kFaults[] = {{"none", STEAMSIM_FAULT_NONE},
                         {"no-answer", STEAMSIM_FAULT_NO_ANSWER},
                         {"not-found", STEAMSIM_FAULT_NOT_FOUND}};
 
+// How Steam fails to start: the start routine's result codes (SDK 1.58 and later).
+const Name kStartFailures[] = {{"no-client", STEAMSIM_INIT_NO_CLIENT},
+                               {"failure", STEAMSIM_INIT_FAILED},
+                               {"no-interface", STEAMSIM_INIT_NO_INTERFACE}};
+
 const int kMaxFrames = 100000;
 
 // Reads the tokens of one world line in order; every reader names what it wanted when the
@@ -30,6 +35,7 @@ class Reader {
     Reader(const std::vector<Token>& tokens, std::string& error) : tokens_(tokens), error_(error) {}
 
     bool atEnd() const { return at_ == tokens_.size(); }
+    bool peekString() const { return !atEnd() && tokens_[at_].kind == Token::String; }
     bool peekWord(const char* word) const {
         return !atEnd() && tokens_[at_].kind == Token::Word && tokens_[at_].text == word;
     }
@@ -167,8 +173,21 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
         return false;
     line = WorldLine();
     if (first == "steam") {
+        // steam unavailable [no-client | failure | no-interface] ["reason"]
         line.kind = WorldLine::Available;
-        return onOff(r, "available", "unavailable", line.flag);
+        if (!r.peekWord("unavailable"))
+            return onOff(r, "available", "unavailable", line.flag);
+        r.expectWord("unavailable");
+        line.number = STEAMSIM_INIT_NO_CLIENT;
+        if (!r.atEnd() && !r.peekString()) {
+            int failure = 0;
+            if (!r.choice(kStartFailures, 3, failure, "how Steam fails to start"))
+                return false;
+            line.number = failure;
+        }
+        if (r.peekString() && !r.text(line.name, "the reason in quotes"))
+            return false;
+        return r.end();
     }
     if (first == "logged") {
         line.kind = WorldLine::LoggedOn;
@@ -289,7 +308,8 @@ void applyWorldLine(const WorldLine& line) {
     const int number = static_cast<int>(line.number);
     switch (line.kind) {
     case WorldLine::Available:
-        steamsim_set_available(line.flag ? 1 : 0);
+        steamsim_set_init_failure(line.flag ? STEAMSIM_INIT_OK : number,
+                                  line.flag || line.name.empty() ? nullptr : line.name.c_str());
         break;
     case WorldLine::LoggedOn:
         steamsim_set_logged_on(line.flag ? 1 : 0);

@@ -34,9 +34,10 @@ struct WorldLine {
     bool flag = false;  // Available, LoggedOn, User (friend), Store (accepted)
     uint64_t id = 0;    // Player, User, Entry: a Steam ID
     int64_t number = 0; // AppId, Entry (score), Fault (fault), Delay (frames), results,
-                        // User (frames until the name arrives)
+                        // User (frames until the name arrives), Available (how it fails)
     int request = 0;    // Fault, Delay: which kind of request
-    std::string name;   // Player, User: persona name; Board, Entry: the board
+    std::string name;   // Player, User: persona name; Board, Entry: the board; Available: the
+                        // reason the start routine gives
     std::string nickname;
 };
 

@@ -7,6 +7,7 @@
 #define STEAMSIM_WORLD_FUNCTIONS(X)                                                                \
     X(void, steamsim_reset, (void), ())                                                            \
     X(void, steamsim_set_available, (int a), (a))                                                  \
+    X(void, steamsim_set_init_failure, (int a, const char* b), (a, b))                             \
     X(void, steamsim_set_logged_on, (int a), (a))                                                  \
     X(void, steamsim_set_app_id, (uint32_t a), (a))                                                \
     X(void, steamsim_set_player, (const char* a, uint64_t b), (a, b))                              \

@@ -28,6 +28,7 @@
     X(shutdownSteam,                None,   Lifecycle,   kNa,      kNa)                            \
     X(runSteamCallbacks,            None,   Lifecycle,   kNa,      kNa)                            \
     X(getPlayerName,                Truth,  Lifecycle,   kNa,      0,        TextOut)              \
+    X(getSteamInitError,            Truth,  Lifecycle,   kNa,      0,        TextOut)              \
     X(requestStats,                 None,   Stats,       kNothing, kNa)                            \
     X(statsReceived,                Truth,  Stats,       0,        kNa)                            \
     X(unlockAchievement,            Truth,  Stats,       0,        0,        TextIn)               \

@@ -7,6 +7,7 @@
 #include "plugin/services.h"
 #include "stats/achievements.h"
 #include "steam/steam_context.h"
+#include "steam/steam_start.h"
 
 Leaderboard* g_leaderboard = nullptr;
 Achivements* g_achievements = nullptr;
@@ -15,7 +16,7 @@ Achivements* g_achievements = nullptr;
 // the stats the new connection has not delivered. A service that could not be allocated is
 // created by a later call; until the pair is complete the result is 0.
 EngineNumber initSteam() {
-    if (!SteamAPI_Init())
+    if (!startSteam())
         return kEngineFalse;
     if (g_leaderboard == nullptr)
         g_leaderboard = new (std::nothrow) Leaderboard();
@@ -60,6 +61,15 @@ EngineNumber getPlayerSteamID(EngineString* id) {
     char buffer[24];
     engineStringWrite(id, decimalText(player, buffer + sizeof(buffer) - 1));
     return kEngineTrue;
+}
+
+// The reason is written even when it is empty, so that a stale text never stays in the record.
+EngineNumber getSteamInitError(EngineString* text) {
+    if (engineStringText(text) == nullptr)
+        return refused::getSteamInitError;
+    const char* reason = steamStartError();
+    engineStringWrite(text, reason);
+    return engineFromBool(reason[0] != '\0');
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

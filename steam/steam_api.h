@@ -337,11 +337,12 @@ class ISteamClient {
     virtual ISteamVideo* GetISteamVideo(HSteamUser, HSteamPipe, const char*) = 0;         // 35
 };
 
-// ---- imported functions ----
+// ---- imported functions: exported by every release of the library since 2021 ----
+// The start routine is not among them: it moved in SDK 1.58, and steam/steam_start.h finds
+// whichever form the loaded library has at run time.
 class CCallbackBase;
 
 extern "C" {
-bool TAVRIX_CALL SteamAPI_Init();
 void TAVRIX_CALL SteamAPI_Shutdown();
 void TAVRIX_CALL SteamAPI_RunCallbacks();
 void TAVRIX_CALL SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId);

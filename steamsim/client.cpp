@@ -140,6 +140,13 @@ void simResetClient() {
     memset(g_withheld, 0, sizeof(g_withheld));
 }
 
+bool simKnowsVersion(const char* version) {
+    for (int i = 0; i < SERVED_COUNT; ++i)
+        if (version != nullptr && strcmp(version, kVersions[i]) == 0)
+            return true;
+    return false;
+}
+
 void* simClient017(const char* version) {
     return serves(SERVED_CLIENT, version) ? &g_simClient017 : nullptr;
 }

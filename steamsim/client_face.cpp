@@ -85,7 +85,7 @@ bool simCallArmed(uint64_t) {
 namespace sim_client02x {
 
 HSteamPipe SIM_SLOT CreateSteamPipe(SimSelf) {
-    const HSteamPipe pipe = g_simConfig.available ? ++g_nextPipe : 0;
+    const HSteamPipe pipe = simAvailable() ? ++g_nextPipe : 0;
     simLogLine("CreateSteamPipe() -> %d", static_cast<int>(pipe));
     return pipe;
 }
@@ -100,7 +100,7 @@ bool SIM_SLOT BReleaseSteamPipe(SimSelf, HSteamPipe pipe) {
 }
 
 HSteamUser SIM_SLOT ConnectToGlobalUser(SimSelf, HSteamPipe pipe) {
-    const bool ok = pipe != 0 && g_simConfig.available;
+    const bool ok = pipe != 0 && simAvailable();
     if (ok) {
         g_pipe = pipe;
         g_user = kUser;

@@ -12,6 +12,8 @@
 
 const char* const kSimFunctionNames[SIM_FUNCTION_COUNT] = {
     "SteamAPI_Init",
+    "SteamInternal_SteamAPI_Init",
+    "SteamAPI_InitFlat",
     "SteamAPI_Shutdown",
     "SteamAPI_RunCallbacks",
     "SteamAPI_RegisterCallback",

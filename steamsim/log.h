@@ -19,6 +19,8 @@
 // Every Steam function and interface method the stand-in serves, by plain name (kSimFunctionNames).
 enum SimFunction {
     SIM_SteamAPI_Init,
+    SIM_SteamInternal_SteamAPI_Init,
+    SIM_SteamAPI_InitFlat,
     SIM_SteamAPI_Shutdown,
     SIM_SteamAPI_RunCallbacks,
     SIM_SteamAPI_RegisterCallback,

@@ -2,14 +2,17 @@
 // handed out by name, as Valve's steam_api does them over the world.
 //
 // Guarantees:
-// - SteamAPI_Init succeeds while Steam is available with an app ID other than 0 and starts
-//   Steam, and succeeds at once while
-//   Steam is started, whatever the availability says now; SteamAPI_Shutdown stops
-//   it, dropping the answers still queued. Registrations stay across a shutdown and a later
+// - The start routine of the library's form (SteamAPI_Init; from SDK 1.58 on
+//   SteamInternal_SteamAPI_Init and SteamAPI_InitFlat, with a result code and a reason)
+//   succeeds at once while Steam is started, whatever is configured now; otherwise it fails
+//   with the configured start failure, or without an app ID, and else starts Steam.
+//   SteamAPI_Shutdown stops it, dropping the answers still queued. Registrations stay across a
+//   shutdown and a later
 //   start. The context counter moves at every successful init, every shutdown and every reset,
 //   so the plugin's next SteamInternal_ContextInit refills its pointers from the new state.
 // - Pipe and user are non-zero only while Steam is started.
 #include <inttypes.h>
+#include <stdio.h>
 #include <string.h>
 
 #include "steam/steam_api.h"
@@ -31,6 +34,34 @@ struct ContextBlock {
 static_assert(sizeof(ContextBlock) == 23 * sizeof(void*), "init block is 23 words");
 
 uintptr_t g_contextCounter = 0;
+char g_unknownVersion[kSimInitMessageBytes];
+
+// The start both forms share: 0 while started; else the configured failure and its reason, or
+// a failure without an app ID; else 0 and Steam started. A version list names
+// versions the client must know, each NUL-terminated, closed by an empty string.
+int32_t start(const char* versions, const char*& reason) {
+    reason = "";
+    if (simStarted())
+        return STEAMSIM_INIT_OK; // as in Valve's library: at once, asking nothing
+    if (g_simConfig.initResult != STEAMSIM_INIT_OK) {
+        reason = g_simConfig.initMessage;
+        return g_simConfig.initResult;
+    }
+    if (g_simConfig.appId == 0) { // Valve's library asks the client for the app ID
+        reason = simUsualStartFailure(STEAMSIM_INIT_FAILED);
+        return STEAMSIM_INIT_FAILED;
+    }
+    for (const char* v = versions; v != nullptr && v[0] != '\0'; v += strlen(v) + 1) {
+        if (!simKnowsVersion(v)) {
+            snprintf(g_unknownVersion, sizeof(g_unknownVersion), "No %s", v);
+            reason = g_unknownVersion;
+            return STEAMSIM_INIT_NO_INTERFACE;
+        }
+    }
+    simStart();
+    ++g_contextCounter;
+    return STEAMSIM_INIT_OK;
+}
 
 const char* shown(const char* version) {
     return version != nullptr ? version : "(null)";
@@ -45,21 +76,46 @@ void simResetFace() {
 
 extern "C" {
 
+#if STEAMSIM_NEWER_INIT
+
+STEAMSIM_EXPORT int32_t TAVRIX_CALL SteamInternal_SteamAPI_Init(const char* versions,
+                                                                char* message) {
+    simCount(SIM_SteamInternal_SteamAPI_Init);
+    const char* reason = "";
+    const int32_t result = start(versions, reason);
+    if (message != nullptr)
+        snprintf(message, kSimInitMessageBytes, "%s", reason);
+    simCallLine(SIM_SteamInternal_SteamAPI_Init, true,
+                "SteamInternal_SteamAPI_Init(%s, message) -> %d \"%s\"",
+                versions != nullptr ? "versions" : "null", static_cast<int>(result), reason);
+    return result;
+}
+
+STEAMSIM_EXPORT int32_t TAVRIX_CALL SteamAPI_InitFlat(char* message) {
+    simCount(SIM_SteamAPI_InitFlat);
+    const char* reason = "";
+    const int32_t result = start(nullptr, reason);
+    if (message != nullptr)
+        snprintf(message, kSimInitMessageBytes, "%s", reason);
+    simCallLine(SIM_SteamAPI_InitFlat, true, "SteamAPI_InitFlat(message) -> %d \"%s\"",
+                static_cast<int>(result), reason);
+    return result;
+}
+
+#else
+
 STEAMSIM_EXPORT bool TAVRIX_CALL SteamAPI_Init() {
     simCount(SIM_SteamAPI_Init);
-    // As in Valve's library, a start while started succeeds at once, asking nothing.
-    if (simStarted()) {
-        simCallLine(SIM_SteamAPI_Init, true, "SteamAPI_Init() -> true (started already)");
-        return true;
-    }
-    // Valve's library asks the client for the app ID and fails without one.
-    const bool ok = g_simConfig.available && g_simConfig.appId != 0;
-    if (ok) {
-        simStart();
-        ++g_contextCounter;
-    }
+    const char* reason = "";
+    const bool ok = start(nullptr, reason) == STEAMSIM_INIT_OK;
     simCallLine(SIM_SteamAPI_Init, true, "SteamAPI_Init() -> %s", ok ? "true" : "false");
     return ok;
+}
+
+#endif
+
+int STEAMSIM_API steamsim_newer_init(void) {
+    return STEAMSIM_NEWER_INIT;
 }
 
 STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_Shutdown() {

@@ -23,12 +23,31 @@
 extern "C" {
 #endif
 
+// ---- the start routines: the older form has only the first, the newer only the other two ----
+bool STEAMSIM_API SteamAPI_Init(void);
+int32_t STEAMSIM_API SteamInternal_SteamAPI_Init(const char* versions, char* message);
+int32_t STEAMSIM_API SteamAPI_InitFlat(char* message);
+
 // ---- the world ----
 // Back to the defaults: Steam available, logged on, app ID 480, player "Player" with Steam ID
 // 76561198000000001, no boards, no other users, no faults, stats result 1, StoreStats true,
 // no registrations, nothing queued, counters, log and violations at 0, Steam not started.
 void STEAMSIM_API steamsim_reset(void);
-void STEAMSIM_API steamsim_set_available(int available); // does SteamAPI_Init succeed
+void STEAMSIM_API steamsim_set_available(int available); // 0: as STEAMSIM_INIT_NO_CLIENT
+
+// How the start routine fails from now on, with the result codes of SDK 1.58's
+// SteamInternal_SteamAPI_Init (the older SteamAPI_Init answers false for each). message null or
+// "" gives the failure's usual reason; STEAMSIM_INIT_OK lets Steam start again.
+enum SteamsimInitResult {
+    STEAMSIM_INIT_OK = 0,
+    STEAMSIM_INIT_FAILED = 1,       // generic: no client library, no connection, no app ID
+    STEAMSIM_INIT_NO_CLIENT = 2,    // no Steam client running
+    STEAMSIM_INIT_NO_INTERFACE = 3, // an interface version the client does not know
+};
+void STEAMSIM_API steamsim_set_init_failure(int result, const char* message);
+// 1 in the newer form (SDK 1.58 and later: SteamInternal_SteamAPI_Init and SteamAPI_InitFlat,
+// no SteamAPI_Init), 0 in the older form (SteamAPI_Init only).
+int STEAMSIM_API steamsim_newer_init(void);
 void STEAMSIM_API steamsim_set_logged_on(int loggedOn);
 void STEAMSIM_API steamsim_set_app_id(uint32_t appId);
 void STEAMSIM_API steamsim_set_player(const char* personaName, uint64_t steamId);

@@ -128,7 +128,25 @@ void STEAMSIM_API steamsim_reset(void) {
 }
 
 void STEAMSIM_API steamsim_set_available(int available) {
-    g_simConfig.available = available != 0;
+    steamsim_set_init_failure(available != 0 ? STEAMSIM_INIT_OK : STEAMSIM_INIT_NO_CLIENT, nullptr);
+}
+
+const char* simUsualStartFailure(int result) {
+    static const char* const kUsual[] = {
+        "",
+        "No app ID found: launch the game from Steam, or put steam_appid.txt with the game's "
+        "app ID in its folder",
+        "Cannot create IPC pipe to Steam client process. Steam is probably not running.",
+        "No SteamUser023",
+    };
+    const bool known = result >= STEAMSIM_INIT_OK && result <= STEAMSIM_INIT_NO_INTERFACE;
+    return known ? kUsual[result] : "";
+}
+
+void STEAMSIM_API steamsim_set_init_failure(int result, const char* message) {
+    g_simConfig.initResult = result;
+    g_simConfig.initMessage =
+        message != nullptr && message[0] != '\0' ? keep(message) : simUsualStartFailure(result);
 }
 
 void STEAMSIM_API steamsim_set_logged_on(int loggedOn) {

@@ -10,6 +10,7 @@
 #include "steamsim/steamsim.h"
 
 enum {
+    kSimInitMessageBytes = 1024, // the start routine's message buffer, NUL included
     kSimMaxUsers = 256,
     kSimMaxBoards = 16,
     kSimMaxBoardEntries = 128,
@@ -21,7 +22,8 @@ enum {
 };
 
 struct SimConfig {
-    bool available = true;
+    int initResult = 0;           // SteamsimInitResult
+    const char* initMessage = ""; // its reason
     bool loggedOn = true;
     uint32_t appId = 480;
     const char* playerName = "Player";
@@ -59,6 +61,14 @@ struct SimBoard {
 
 extern SimConfig g_simConfig;
 
+// The reason a start failure of this result code usually gives.
+const char* simUsualStartFailure(int result);
+
+// Whether Steam may start: no start failure is configured.
+inline bool simAvailable() {
+    return g_simConfig.initResult == STEAMSIM_INIT_OK;
+}
+
 SimUser* simFindUser(uint64_t steamId);
 // Whether the user's persona name is known by now; the player's always is.
 bool simNameKnown(const SimUser& user);
@@ -80,4 +90,6 @@ int simDelay(int request);
 void simResetClient();
 // The client object for "SteamClient017" unless withheld; null otherwise.
 void* simClient017(const char* version);
+// Whether the client serves this interface version at all.
+bool simKnowsVersion(const char* version);
 void simResetUserStats();

@@ -48,11 +48,24 @@ TEST_F(LoadedPlugin, BindsThroughA6DLLAPI) {
     EXPECT_EQ(host().lookupCount("printf"), 1);
 }
 
+TEST_F(LoadedPlugin, BeforeAnyStartThereIsNoReasonToTell) {
+    TestString reason(64, "stale");
+    EXPECT_EQ(host().call("getSteamInitError", reason.get()), 0);
+    EXPECT_EQ(reason.text(), "");
+}
+
 TEST_F(LoadedPlugin, WithoutSteamEveryExportGivesItsNoServiceResult) {
     steamsim_reset();
     steamsim_set_available(0);
     PluginHost& h = host();
     EXPECT_EQ(h.call("initSteam"), 0);
+    TestString reason(256);
+    EXPECT_EQ(h.call("getSteamInitError", reason.get()), kEngineTrue);
+    if (steamsim_newer_init())
+        EXPECT_EQ(reason.text(),
+                  "Cannot create IPC pipe to Steam client process. Steam is probably not running.");
+    else
+        EXPECT_NE(reason.text().find("steam_appid.txt"), std::string::npos) << reason.text();
     expectNoServiceResults(
         [&h](const ScriptExport& e, const ExportArgument* args) { return h.call(e, args); });
 }

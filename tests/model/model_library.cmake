@@ -1,7 +1,8 @@
 # tavrix_model: the model, the step decoding and the driver, linked with the plugin's code and
 # the stand-in. Included by tests/model and by fuzz/; defined once per build.
+# tavrix_model_sdk158: the same against the newer stand-in (tests/model only).
 if(NOT TARGET tavrix_model)
-  add_library(tavrix_model STATIC
+  set(TAVRIX_MODEL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/step_values.cpp
     ${CMAKE_CURRENT_LIST_DIR}/step.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_data.cpp
@@ -12,5 +13,8 @@ if(NOT TARGET tavrix_model)
     ${CMAKE_CURRENT_LIST_DIR}/readings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sequence_check.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seed_sequences.cpp)
+  add_library(tavrix_model STATIC ${TAVRIX_MODEL_SOURCES})
   target_link_libraries(tavrix_model PUBLIC tavrix_core tavrix_loader steam_api)
+  add_library(tavrix_model_sdk158 STATIC EXCLUDE_FROM_ALL ${TAVRIX_MODEL_SOURCES})
+  target_link_libraries(tavrix_model_sdk158 PUBLIC tavrix_core tavrix_loader steam_api_sdk158)
 endif()

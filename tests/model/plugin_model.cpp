@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "steam/steam_start.h"
+#include "steamsim/steamsim.h"
 #include "tests/model/step_values.h"
 
 namespace model {
@@ -18,6 +20,9 @@ int32_t intToNumber(int32_t value) {
 }
 
 namespace {
+
+const char kNoClientReason[] =
+    "Cannot create IPC pipe to Steam client process. Steam is probably not running.";
 
 int32_t truth(bool value) {
     return value ? kTrue : 0;
@@ -116,6 +121,12 @@ Outcome PluginModel::name(int32_t rawIndex, uint32_t capacity) const {
     return written(kTrue, slotName(*s), capacity);
 }
 
+// A failed start's reason: the newer library's own for a missing Steam client, the plugin's
+// usual causes with the older one, which gives none.
+Outcome PluginModel::initError(uint32_t capacity) const {
+    return written(initError_.empty() ? 0 : kTrue, initError_, capacity);
+}
+
 Outcome PluginModel::playerName(uint32_t capacity) const {
     if (!steam_.started())
         return written(0, "", capacity);
@@ -178,6 +189,8 @@ std::string PluginModel::textFor(const Step& step) const {
         const Slot* s = slotAt(step.a);
         return s != nullptr && steam_.started() ? slotName(*s) : "";
     }
+    if (step.kind == StepKind::getSteamInitError)
+        return initError_;
     if (step.kind == StepKind::getPlayerSteamID)
         return steam_.started() ? decimal(steam_.playerSteamId()) : "";
     if (step.kind == StepKind::getLeaderboardItem_SteamID) {
@@ -330,8 +343,11 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
     const bool outputMissing = !outputHasBuffer(s.b);
     switch (s.kind) {
     case StepKind::initSteam:
-        if (!steam_.init())
+        if (!steam_.init()) {
+            initError_ = steamsim_newer_init() != 0 ? kNoClientReason : kSteamStartUsualCauses;
             return result(0);
+        }
+        initError_.clear();
         if (!services_) {
             services_ = true;
             appId_ = static_cast<int32_t>(steam_.appId());
@@ -347,6 +363,8 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         return result(0);
     case StepKind::getPlayerName:
         return outputMissing ? untouched(0) : playerName(capacity);
+    case StepKind::getSteamInitError:
+        return outputMissing ? untouched(0) : initError(capacity);
     case StepKind::requestStats:
         if (services_)
             requestStats();

@@ -77,6 +77,8 @@ class PluginModel {
     int32_t namesReady() const;
     // getPlayerSteamID and getLeaderboardItem_SteamID into a buffer of `capacity` bytes.
     Outcome playerSteamId(uint32_t capacity) const;
+    // getSteamInitError into a buffer of `capacity` bytes.
+    Outcome initError(uint32_t capacity) const;
     Outcome slotSteamId(int32_t rawIndex, uint32_t capacity) const;
 
     bool hasServices() const { return services_; }
@@ -94,6 +96,7 @@ class PluginModel {
 
     SteamModel& steam_;
     bool services_ = false;
+    std::string initError_; // why the newest initSteam failed, "" after a success or none
     // stats
     int32_t appId_ = 0;
     bool statsReady_ = false;

@@ -36,6 +36,7 @@ Readings modelReadings(const PluginModel& m) {
     }
     r.player = m.playerName(kReadCapacity);
     r.playerSteamId = m.playerSteamId(kReadCapacity);
+    r.initError = m.initError(kReadCapacity);
     return r;
 }
 
@@ -69,6 +70,8 @@ Readings pluginReadings(std::string* problem) {
     r.player = observe(record, getPlayerName(record.get()), problem);
     record.reset();
     r.playerSteamId = observe(record, getPlayerSteamID(record.get()), problem);
+    record.reset();
+    r.initError = observe(record, getSteamInitError(record.get()), problem);
     return r;
 }
 
@@ -135,6 +138,9 @@ std::string compareReadings(const Readings& e, const Readings& a) {
     const std::string playerId = compareOutcomes(e.playerSteamId, a.playerSteamId);
     if (!playerId.empty())
         out += "  getPlayerSteamID: " + playerId + "\n";
+    const std::string initError = compareOutcomes(e.initError, a.initError);
+    if (!initError.empty())
+        out += "  getSteamInitError: " + initError + "\n";
     return out;
 }
 

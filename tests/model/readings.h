@@ -38,6 +38,7 @@ struct Readings {
     Outcome steamId[kReadIndexCount];
     Outcome player;
     Outcome playerSteamId;
+    Outcome initError;
 };
 
 Readings modelReadings(const PluginModel& plugin);

@@ -26,6 +26,7 @@ constexpr Weight kWeights[] = {
     {StepKind::shutdownSteam, 2},
     {StepKind::runSteamCallbacks, 16},
     {StepKind::getPlayerName, 3},
+    {StepKind::getSteamInitError, 2},
     {StepKind::requestStats, 4},
     {StepKind::unlockAchievement, 4},
     {StepKind::findLeaderboard, 8},

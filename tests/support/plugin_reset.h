@@ -1,15 +1,17 @@
-// Test-only: back to a plugin that was never started. The product never releases its services;
-// tests that link the plugin's code release them after each test (or sequence), so that the
-// next one starts from null pointers and fresh Steam registrations.
+// Test-only: back to a plugin that was never started (and so has no start failure to tell). The
+// product never releases its services; tests that link the plugin's code release them after each
+// test (or sequence), so that the next one starts from null pointers and fresh Steam registrations.
 #pragma once
 
 #include "leaderboard/leaderboard.h"
 #include "plugin/services.h"
 #include "stats/achievements.h"
+#include "steam/steam_start.h"
 
 inline void resetPluginServices() {
     delete g_leaderboard;
     delete g_achievements;
     g_leaderboard = nullptr;
     g_achievements = nullptr;
+    clearSteamStartError();
 }
