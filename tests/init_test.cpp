@@ -74,6 +74,7 @@ TEST_F(InitTest, ASuccessfulStartClearsTheReason) {
     EXPECT_EQ(text.text(), "");
     EXPECT_TRUE(text.intact());
     // A later failed start (the services stay) has its reason again.
+    shutdownSteam();
     steamsim_set_available(0);
     EXPECT_EQ(initSteam(), kEngineFalse);
     EXPECT_EQ(getSteamInitError(text.get()), kEngineTrue);

@@ -3,7 +3,6 @@
 #include <stdio.h>
 
 #include "steam/steam_start.h"
-#include "steamsim/steamsim.h"
 #include "tests/model/step_values.h"
 
 namespace model {
@@ -20,9 +19,6 @@ int32_t intToNumber(int32_t value) {
 }
 
 namespace {
-
-const char kNoClientReason[] =
-    "Cannot create IPC pipe to Steam client process. Steam is probably not running.";
 
 int32_t truth(bool value) {
     return value ? kTrue : 0;
@@ -121,10 +117,11 @@ Outcome PluginModel::name(int32_t rawIndex, uint32_t capacity) const {
     return written(kTrue, slotName(*s), capacity);
 }
 
-// A failed start's reason: the newer library's own for a missing Steam client, the plugin's
-// usual causes with the older one, which gives none.
+// After a failed start, its reason under the capacity rule. Which reason that is depends on
+// the library (its own message, or the plugin's usual causes) and is the init tests' concern;
+// the model holds when there is one, and that it is never empty then.
 Outcome PluginModel::initError(uint32_t capacity) const {
-    return written(initError_.empty() ? 0 : kTrue, initError_, capacity);
+    return written(initFailed_ ? kTrue : 0, initFailed_ ? steamStartError() : "", capacity);
 }
 
 Outcome PluginModel::playerName(uint32_t capacity) const {
@@ -190,7 +187,7 @@ std::string PluginModel::textFor(const Step& step) const {
         return s != nullptr && steam_.started() ? slotName(*s) : "";
     }
     if (step.kind == StepKind::getSteamInitError)
-        return initError_;
+        return initFailed_ ? steamStartError() : "";
     if (step.kind == StepKind::getPlayerSteamID)
         return steam_.started() ? decimal(steam_.playerSteamId()) : "";
     if (step.kind == StepKind::getLeaderboardItem_SteamID) {
@@ -344,10 +341,10 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
     switch (s.kind) {
     case StepKind::initSteam:
         if (!steam_.init()) {
-            initError_ = steamsim_newer_init() != 0 ? kNoClientReason : kSteamStartUsualCauses;
+            initFailed_ = true;
             return result(0);
         }
-        initError_.clear();
+        initFailed_ = false;
         if (!services_) {
             services_ = true;
             appId_ = static_cast<int32_t>(steam_.appId());

@@ -96,7 +96,7 @@ class PluginModel {
 
     SteamModel& steam_;
     bool services_ = false;
-    std::string initError_; // why the newest initSteam failed, "" after a success or none
+    bool initFailed_ = false; // the newest initSteam failed
     // stats
     int32_t appId_ = 0;
     bool statsReady_ = false;
