@@ -35,4 +35,4 @@ endfunction()
 
 # Valve's real steam_api builds the checks meet (tests/valve/libraries.txt), by the year each
 # was built, in build/valve as ./run test fetches them. 2024 and 2025 lack SteamAPI_Init.
-set(TAVRIX_VALVE_YEARS 2021)
+set(TAVRIX_VALVE_YEARS 2021 2024 2025)
