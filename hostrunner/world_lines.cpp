@@ -25,6 +25,8 @@ const Name kFaults[] = {{"none", STEAMSIM_FAULT_NONE},
 const Name kStartFailures[] = {{"no-client", STEAMSIM_INIT_NO_CLIENT},
                                {"failure", STEAMSIM_INIT_FAILED},
                                {"no-interface", STEAMSIM_INIT_NO_INTERFACE}};
+const Name kSortMethods[] = {{"ascending", 1}, {"descending", 2}};
+const Name kDisplayTypes[] = {{"numeric", 1}, {"seconds", 2}, {"milliseconds", 3}};
 
 const int kMaxFrames = 100000;
 
@@ -227,7 +229,15 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
     }
     if (first == "board") {
         line.kind = WorldLine::Board;
-        if (!r.text(line.name, "the board's name in quotes") || !r.end())
+        if (!r.text(line.name, "the board's name in quotes"))
+            return false;
+        // board "Name" [ascending | descending] [numeric | seconds | milliseconds]
+        if ((r.peekWord("ascending") || r.peekWord("descending")) &&
+            !r.choice(kSortMethods, 2, line.sortMethod, "sort method"))
+            return false;
+        if (!r.atEnd() && !r.choice(kDisplayTypes, 3, line.displayType, "display type"))
+            return false;
+        if (!r.end())
             return false;
         if (line.name.size() >= kSimBoardNameBytes) {
             error = "a board name of " + std::to_string(line.name.size()) +
@@ -252,9 +262,24 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
             return false;
         }
         line.name = context.board;
-        if (!r.steamId(line.id) || !r.whole(line.number, INT32_MIN, INT32_MAX, "a score") ||
-            !r.end())
+        if (!r.steamId(line.id) || !r.whole(line.number, INT32_MIN, INT32_MAX, "a score"))
             return false;
+        // entry ID SCORE [details N ...]: at most as many as Steam keeps with a score
+        if (!r.atEnd()) {
+            if (!r.expectWord("details"))
+                return false;
+            do {
+                int64_t detail = 0;
+                if (!r.whole(detail, INT32_MIN, INT32_MAX, "a detail"))
+                    return false;
+                line.details.push_back(static_cast<int32_t>(detail));
+            } while (!r.atEnd());
+            if (line.details.size() > kSimMaxDetails) {
+                error = "too many details (Steam keeps " + std::to_string(kSimMaxDetails) +
+                        " with a score)";
+                return false;
+            }
+        }
         std::set<uint64_t>& entries = context.boards[line.name];
         entries.insert(line.id);
         if (boardRoom(context, entries) > kSimMaxBoardEntries) {
@@ -325,10 +350,11 @@ void applyWorldLine(const WorldLine& line) {
                           number);
         break;
     case WorldLine::Board:
-        steamsim_add_board(line.name.c_str());
+        steamsim_add_sorted_board(line.name.c_str(), line.sortMethod, line.displayType);
         break;
     case WorldLine::Entry:
-        steamsim_add_entry(line.name.c_str(), line.id, number);
+        steamsim_add_entry_details(line.name.c_str(), line.id, number, line.details.data(),
+                                   static_cast<int>(line.details.size()));
         break;
     case WorldLine::Fault:
         steamsim_set_fault(line.request, number);

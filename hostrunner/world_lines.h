@@ -39,6 +39,9 @@ struct WorldLine {
     std::string name;   // Player, User: persona name; Board, Entry: the board; Available: the
                         // reason the start routine gives
     std::string nickname;
+    std::vector<int32_t> details; // Entry
+    int sortMethod = 2;           // Board: 1 ascending, 2 descending
+    int displayType = 1;          // Board: 1 numeric, 2 seconds, 3 milliseconds
 };
 
 // What earlier world lines leave for later ones: the board that entries belong to, and what

@@ -17,8 +17,10 @@ Leaderboard::Leaderboard()
     : leaderboardHandle(0), entryCount(0), entries(), scoresReady(false),
       leaderboardStatus(kRequestPending), scoresStatus(kRequestPending),
       uploadRequestStatus(kRequestPending), uploadScoreChanged(false), uploadGlobalRank(0),
-      missingNames(0) {
+      missingNames(0), uploadDetailCount(0) {
     memset(entries, 0, sizeof(entries));
+    memset(details, 0, sizeof(details));
+    memset(uploadDetails, 0, sizeof(uploadDetails));
 }
 
 void Leaderboard::find(const char* name) {
@@ -33,18 +35,54 @@ void Leaderboard::find(const char* name) {
     findCallResult.Set(call, this, &Leaderboard::handleFindResult);
 }
 
-bool Leaderboard::upload(int32_t score) {
+bool Leaderboard::upload(ELeaderboardUploadScoreMethod method, int32_t score) {
     uploadRequestStatus = kRequestFailed;
     if (leaderboardHandle == 0)
         return false;
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return false;
+    // Steam copies the details during the call, so later changes reach only later uploads.
     const SteamAPICall_t call = stats->UploadLeaderboardScore(
-        leaderboardHandle, k_ELeaderboardUploadScoreMethodKeepBest, score, nullptr, 0);
+        leaderboardHandle, method, score, uploadDetailCount > 0 ? uploadDetails : nullptr,
+        uploadDetailCount);
     uploadRequestStatus = armed(call);
     uploadCallResult.Set(call, this, &Leaderboard::handleScoreUploaded);
     return true;
+}
+
+bool Leaderboard::upload(int32_t score) {
+    return upload(k_ELeaderboardUploadScoreMethodKeepBest, score);
+}
+
+bool Leaderboard::uploadForce(int32_t score) {
+    return upload(k_ELeaderboardUploadScoreMethodForceUpdate, score);
+}
+
+bool Leaderboard::setUploadDetail(int32_t index, int32_t value) {
+    if (index < 0 || index >= kMaxDetails)
+        return false;
+    uploadDetails[index] = value;
+    if (index >= uploadDetailCount)
+        uploadDetailCount = index + 1;
+    return true;
+}
+
+void Leaderboard::clearUploadDetails() {
+    memset(uploadDetails, 0, sizeof(uploadDetails));
+    uploadDetailCount = 0;
+}
+
+// Steam's count is how many details the entry has; at most kMaxDetails of them were read.
+int32_t Leaderboard::slotDetailCount(int32_t index) const {
+    const LeaderboardEntry_t* entry = slot(index);
+    if (entry == nullptr)
+        return -1;
+    return entry->details < 0 ? 0 : entry->details > kMaxDetails ? kMaxDetails : entry->details;
+}
+
+const int32_t* Leaderboard::slotDetail(int32_t index, int32_t detail) const {
+    return detail >= 0 && detail < slotDetailCount(index) ? &details[index][detail] : nullptr;
 }
 
 bool Leaderboard::download(ELeaderboardDataRequest kind, int32_t start, int32_t end) {
@@ -124,10 +162,13 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
     }
     int32_t read = 0;
     for (int32_t i = 0; i < offered; ++i) {
-        // A slot Steam did not fill must not show the previous download's entry, nor half of
-        // one: it is emptied and not counted.
-        if (!stats->GetDownloadedLeaderboardEntry(payload->entries, i, &entries[i], nullptr, 0)) {
-            memset(&entries[i], 0, sizeof(entries[i]));
+        // Steam writes only the details the entry has: the rest of the row must not keep an
+        // earlier entry's. A slot Steam did not fill must not show the previous download's
+        // entry, nor half of one: it is emptied and not counted.
+        memset(details[i], 0, sizeof(details[i]));
+        if (!stats->GetDownloadedLeaderboardEntry(payload->entries, i, &entries[i], details[i],
+                                                  kMaxDetails)) {
+            emptySlot(i);
             continue;
         }
         ++read;
@@ -135,13 +176,19 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
             missingNames = static_cast<uint16_t>(missingNames | 1u << i);
     }
     // Slots past the answer would otherwise show an earlier download as part of this one.
-    memset(&entries[offered], 0, sizeof(entries[0]) * static_cast<size_t>(kSlots - offered));
+    for (int32_t i = offered; i < kSlots; ++i)
+        emptySlot(i);
     entryCount = read;
     if (read == 0)
         return;
     scoresReady = true;
     scoresStatus = kRequestSucceeded;
     askForMissingNames();
+}
+
+void Leaderboard::emptySlot(int32_t index) {
+    memset(&entries[index], 0, sizeof(entries[index]));
+    memset(details[index], 0, sizeof(details[index]));
 }
 
 void Leaderboard::askForMissingNames() {

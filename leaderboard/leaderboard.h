@@ -1,4 +1,5 @@
-// Leaderboard: one Steam leaderboard at a time, and a table of up to ten downloaded entries.
+// Leaderboard: one Steam leaderboard at a time, and a table of up to ten downloaded entries
+// with up to 64 details each.
 //
 // Every request is asynchronous: it arms one of three call results (find, download, upload),
 // each holding only the newest request of its kind, and the answer arrives inside a later
@@ -17,6 +18,11 @@
 // call result with 0 unregisters the pending call. Only a request refused before Steam is asked
 // (no board, no user-stats interface) leaves an earlier one of its kind in flight; that earlier
 // request's answer, when it comes, sets the status and flags like any answer.
+//
+// Details: the service keeps up to 64 details for the next uploads; every upload, keep-best or
+// forced, sends details 0 to n-1, n being 1 + the highest index set since the last clear (none:
+// a null pointer and a count of 0). A download reads each entry's details into its slot's own
+// row of the fixed 10 x 64 table, emptied with the slot.
 #pragma once
 
 #include "steam/request_status.h"
@@ -24,12 +30,17 @@
 
 class Leaderboard {
   public:
-    enum { kSlots = 10 };
+    enum { kSlots = 10, kMaxDetails = 64 };
 
     Leaderboard();
 
     void find(const char* name);
     bool upload(int32_t score);
+    // Replaces the stored score even when it is better.
+    bool uploadForce(int32_t score);
+    // False for an index outside 0 to 63.
+    bool setUploadDetail(int32_t index, int32_t value);
+    void clearUploadDetails();
     bool downloadGlobal(int32_t start, int32_t end);
     bool downloadAroundUser(int32_t start, int32_t end);
     bool downloadFriends();
@@ -44,6 +55,10 @@ class Leaderboard {
     // The name Steam gives the slot's user: the player's nickname for them, else their persona
     // name; empty for a slot without an entry. Null without a friends interface.
     const char* slotName(const LeaderboardEntry_t& entry) const;
+    // The details the slot's entry carries, 0 to 64; -1 for a slot number outside 0 to 9.
+    int32_t slotDetailCount(int32_t index) const;
+    // Null for a bad slot number, or a detail index outside 0 to that count - 1.
+    const int32_t* slotDetail(int32_t index, int32_t detail) const;
 
     void handleFindResult(LeaderboardFindResult_t* payload, bool ioFailure);
     void handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload, bool ioFailure);
@@ -65,11 +80,14 @@ class Leaderboard {
 
   private:
     bool download(ELeaderboardDataRequest kind, int32_t start, int32_t end);
+    bool upload(ELeaderboardUploadScoreMethod method, int32_t score);
+    void emptySlot(int32_t index);
     void askForMissingNames();
 
     SteamLeaderboard_t leaderboardHandle;
     int32_t entryCount;
     LeaderboardEntry_t entries[kSlots];
+    int32_t details[kSlots][kMaxDetails]; // row i: slot i's details, entries[i].details of them
     bool scoresReady;
     CCallResult<Leaderboard, LeaderboardFindResult_t> findCallResult;
     CCallResult<Leaderboard, LeaderboardScoresDownloaded_t> downloadCallResult;
@@ -81,5 +99,7 @@ class Leaderboard {
     bool uploadScoreChanged;
     int32_t uploadGlobalRank;
     uint16_t missingNames; // bit i: slot i's user's name not yet known to Steam
+    int32_t uploadDetails[kMaxDetails];
+    int32_t uploadDetailCount; // 1 + the highest index set since the last clear, 0 when none
     static_assert(sizeof(missingNames) * 8 >= kSlots, "a bit of missingNames for every slot");
 };

@@ -52,7 +52,12 @@
     X(getUploadChanged,             Truth,  Leaderboard, 0,        kNa)                            \
     X(getPlayerSteamID,             Truth,  Lifecycle,   kNa,      0,        TextOut)              \
     X(getLeaderboardItem_SteamID,   Int,    Leaderboard, -1,       -1,       NumberIn, TextOut)    \
-    X(isNamesReady,                 Truth,  Leaderboard, 0,        kNa)
+    X(isNamesReady,                 Truth,  Leaderboard, 0,        kNa)                            \
+    X(uploadScoreForce,             None,   Leaderboard, kNothing, kNa,      NumberIn)             \
+    X(setUploadDetail,              Int,    Leaderboard, -1,       kNa,      NumberIn, NumberIn)   \
+    X(clearUploadDetails,           None,   Leaderboard, kNothing, kNa)                            \
+    X(getLeaderboardItem_DetailCount, Int,  Leaderboard, -1,       kNa,      NumberIn)             \
+    X(getLeaderboardItem_Detail,    Int,    Leaderboard, -1,       kNa,      NumberIn, NumberIn)
 // clang-format on
 
 namespace script_export {

@@ -1,5 +1,6 @@
-// One leaderboard: finding it, uploading, downloading entries, reading them slot by slot, and
-// what happened to each kind of request. The Leaderboard service's exports.
+// One leaderboard: finding it, uploading with or without details, downloading entries, reading
+// them slot by slot, and what happened to each kind of request. The Leaderboard service's
+// exports.
 #include "host/decimal_text.h"
 #include "leaderboard/leaderboard.h"
 #include "plugin/exports.h"
@@ -146,6 +147,39 @@ EngineNumber getLeaderboardItem_SteamID(EngineNumber index, EngineString* id) {
                             id, decimalText(entry.steamIDUser, buffer + sizeof(buffer) - 1));
                         return kEngineTrue;
                     });
+}
+
+EngineNumber uploadScoreForce(EngineNumber score) {
+    if (g_leaderboard != nullptr)
+        g_leaderboard->uploadForce(engineToInt(score));
+    return kNoResult;
+}
+
+EngineNumber setUploadDetail(EngineNumber index, EngineNumber value) {
+    if (g_leaderboard == nullptr)
+        return noService::setUploadDetail;
+    return g_leaderboard->setUploadDetail(engineToInt(index), engineToInt(value)) ? kEngineTrue
+                                                                                  : kEngineError;
+}
+
+EngineNumber clearUploadDetails() {
+    if (g_leaderboard != nullptr)
+        g_leaderboard->clearUploadDetails();
+    return kNoResult;
+}
+
+EngineNumber getLeaderboardItem_DetailCount(EngineNumber index) {
+    if (g_leaderboard == nullptr)
+        return noService::getLeaderboardItem_DetailCount;
+    const int32_t count = g_leaderboard->slotDetailCount(engineToInt(index));
+    return count >= 0 ? engineFromInt(count) : kEngineError;
+}
+
+EngineNumber getLeaderboardItem_Detail(EngineNumber index, EngineNumber detail) {
+    if (g_leaderboard == nullptr)
+        return noService::getLeaderboardItem_Detail;
+    const int32_t* value = g_leaderboard->slotDetail(engineToInt(index), engineToInt(detail));
+    return value != nullptr ? engineFromInt(*value) : kEngineError;
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

@@ -6,7 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-enum { kSimMaxPayload = 256, kSimProducerArgs = 4 };
+enum { kSimMaxPayload = 256, kSimProducerArgs = 5 };
 
 // Computes an answer's payload (of the queued size) from its request's arguments.
 typedef void (*SimProducer)(const uint64_t* args, void* payload);

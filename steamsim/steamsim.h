@@ -65,10 +65,23 @@ void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, c
 // ties in the order they were added. Adding an entry for a user already on the board
 // replaces that user's score.
 uint64_t STEAMSIM_API steamsim_add_board(const char* name);
+// A board ranked by sortMethod (1 ascending: the lowest score is rank 1; anything else
+// descending), shown as displayType (1 numeric, 2 seconds, 3 milliseconds). steamsim_add_board
+// is descending and numeric.
+uint64_t STEAMSIM_API steamsim_add_sorted_board(const char* name, int sortMethod, int displayType);
 void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score);
+// An entry carrying details (at most 64 kept; null or a count of 0: none).
+void STEAMSIM_API steamsim_add_entry_details(const char* board, uint64_t steamId, int32_t score,
+                                             const int32_t* details, int detailCount);
 int STEAMSIM_API steamsim_board_entry_count(const char* board);
 // The user's score on the board, or INT32_MIN when the user has no entry.
 int32_t STEAMSIM_API steamsim_board_score(const char* board, uint64_t steamId);
+// The details of the user's entry: copies up to max of them into out and returns how many the
+// entry has, or -1 when the user has no entry.
+int STEAMSIM_API steamsim_board_details(const char* board, uint64_t steamId, int32_t* out, int max);
+// 0 when no such board exists, 1 for a board of the world, 2 for one a find-or-create request
+// made; and its sort method and display type.
+int STEAMSIM_API steamsim_board_info(const char* board, int* sortMethod, int* displayType);
 
 // ---- faults, per request kind, until changed ----
 enum SteamsimRequest {

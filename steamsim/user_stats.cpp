@@ -14,8 +14,11 @@
 //   is armed for it), as a server would act on them: an upload changes the board then, and a
 //   download snapshots the board then into one of the newest kEntrySets entry sets of up to
 //   kSetEntries entries; older sets are gone.
-// - Uploads keep the best score (method 1: higher is better) or force it (method 2); any
-//   other method fails.
+// - Uploads keep the best score (method 1: better by the board's sort method) or force it
+//   (method 2); any other method fails. The details an upload names (at most 64) are copied at
+//   request time and replace the entry's details whenever its score is placed: a forced upload
+//   always places it, a keep-best one only when the score is better. Downloads give every
+//   entry's details, as many as the caller's buffer holds; the entry's count is the full one.
 // - Nothing here allocates: achievement names are kept in a fixed arena.
 #include <inttypes.h>
 #include <stdio.h>
@@ -30,13 +33,24 @@
 
 namespace {
 
-enum { kEntrySets = 16, kSetEntries = 100, kMaxAchievements = 1024 };
+enum { kEntrySets = 16, kSetEntries = 100, kMaxAchievements = 1024, kPendingUploads = 128 };
 
 struct SetEntry {
     uint64_t steamId;
     int32_t rank;
     int32_t score;
+    int32_t detailCount;
+    int32_t details[kSimMaxDetails];
 };
+
+// The details of uploads whose answers are still queued: one per queued answer at most, so
+// the table holds as many as the answer queue does.
+struct PendingDetails {
+    bool used;
+    int count;
+    int32_t values[kSimMaxDetails];
+};
+PendingDetails g_pendingDetails[kPendingUploads];
 
 struct EntrySet {
     uint64_t handle; // 0: unused
@@ -98,7 +112,40 @@ void addToSet(EntrySet& set, const SimBoard& board, int rank) {
     if (set.count == kSetEntries)
         return;
     const SimBoardEntry& e = board.entries[rank - 1];
-    set.entries[set.count++] = SetEntry{e.steamId, rank, e.score};
+    SetEntry& out = set.entries[set.count++];
+    out.steamId = e.steamId;
+    out.rank = rank;
+    out.score = e.score;
+    out.detailCount = e.detailCount;
+    memcpy(out.details, e.details, sizeof(out.details));
+}
+
+// Keeps a copy of an upload's details until its answer is made: the slot number + 1, or 0 when
+// the upload has none or cannot keep them.
+uint64_t keepDetails(const int32_t* details, int count) {
+    if (details == nullptr || count <= 0)
+        return 0;
+    for (int i = 0; i < kPendingUploads; ++i) {
+        PendingDetails& p = g_pendingDetails[i];
+        if (p.used)
+            continue;
+        p.used = true;
+        p.count = count < kSimMaxDetails ? count : kSimMaxDetails;
+        memcpy(p.values, details, sizeof(int32_t) * static_cast<size_t>(p.count));
+        return static_cast<uint64_t>(i) + 1;
+    }
+    return 0;
+}
+
+// The kept details (released for reuse), or null with a count of 0.
+const int32_t* takeDetails(uint64_t kept, int& count) {
+    count = 0;
+    if (kept == 0 || kept > kPendingUploads)
+        return nullptr;
+    PendingDetails& p = g_pendingDetails[kept - 1];
+    p.used = false;
+    count = p.count;
+    return p.values;
 }
 
 // Ranks first..last (1-based, inclusive) after clamping to the board.
@@ -137,11 +184,13 @@ void fillEntrySet(EntrySet& set, const SimBoard& board, int request, int start, 
 }
 
 // The upload's effect on the board and its answer, made when the answer comes due.
-// args: board handle, method, score (as uint32), not-found fault (0 or 1).
+// args: board handle, method, score (as uint32), not-found fault (0 or 1), kept details.
 void produceUpload(const uint64_t* args, void* payload) {
     const SteamLeaderboard_t handle = args[0];
     const uint64_t method = args[1];
     const int32_t score = static_cast<int32_t>(static_cast<uint32_t>(args[2]));
+    int detailCount = 0;
+    const int32_t* details = takeDetails(args[4], detailCount);
     LeaderboardScoreUploaded_t answer;
     memset(&answer, 0, sizeof(answer));
     answer.leaderboard = handle;
@@ -151,16 +200,17 @@ void produceUpload(const uint64_t* args, void* payload) {
                              method == k_ELeaderboardUploadScoreMethodForceUpdate;
     const uint64_t player = g_simConfig.playerId;
     const int previous = board != nullptr ? simBoardRank(*board, player) : 0;
+    const bool force = method == k_ELeaderboardUploadScoreMethodForceUpdate;
     bool change = previous == 0;
     if (board != nullptr && !change) {
         const int32_t old = board->entries[previous - 1].score;
-        change = method == k_ELeaderboardUploadScoreMethodKeepBest ? score > old : score != old;
+        change = force ? score != old : simBoardBetter(*board, score, old);
     }
     // A full board without the player takes no new entry: the upload fails, a limit of the
     // stand-in's own (Steam's boards have room).
     bool placed = true;
-    if (board != nullptr && args[3] == 0 && validMethod && change &&
-        !simBoardSet(*board, player, score)) {
+    if (board != nullptr && args[3] == 0 && validMethod && (change || force) &&
+        !simBoardSet(*board, player, score, details, detailCount)) {
         placed = false;
         simLimit("more than %d entries on one board: the player's score was not placed",
                  kSimMaxBoardEntries);
@@ -192,6 +242,30 @@ void produceDownload(const uint64_t* args, void* payload) {
 
 uint64_t asArg(int32_t value) {
     return static_cast<uint32_t>(value);
+}
+
+// The entry's details into a caller's buffer of `max`; how many were written.
+int copyDetails(const SetEntry& e, int32_t* out, int max) {
+    const int n = out == nullptr || max <= 0 ? 0 : e.detailCount < max ? e.detailCount : max;
+    if (n > 0)
+        memcpy(out, e.details, sizeof(int32_t) * static_cast<size_t>(n));
+    return n;
+}
+
+enum { kDetailsShown = 8, kDetailsTextMax = kDetailsShown * 12 + 16 };
+
+// " [1 2 3]" for an upload's details, the first eight and " ..." for more, "" for none or a
+// null pointer: a log line stays short.
+void detailsText(const int32_t* details, int count, char* out, size_t max) {
+    out[0] = '\0';
+    if (details == nullptr || count <= 0)
+        return;
+    size_t at = static_cast<size_t>(snprintf(out, max, " ["));
+    for (int i = 0; i < count && i < kDetailsShown && at < max; ++i)
+        at += static_cast<size_t>(
+            snprintf(out + at, max - at, i == 0 ? "%d" : " %d", static_cast<int>(details[i])));
+    if (at < max)
+        snprintf(out + at, max - at, count > kDetailsShown ? " ...]" : "]");
 }
 
 } // namespace
@@ -279,26 +353,32 @@ uint64_t SIM_SLOT FindLeaderboard(SimSelf, const char* name) {
 }
 
 uint64_t SIM_SLOT UploadLeaderboardScore(SimSelf, uint64_t board, int32_t method, int32_t score,
-                                         const int32_t*, int32_t detailsCount) {
+                                         const int32_t* details, int32_t detailsCount) {
     simCount(SIM_UploadLeaderboardScore);
     const int fault = simFault(STEAMSIM_UPLOAD);
     SteamAPICall_t call = 0;
     if (fault != STEAMSIM_FAULT_CALL_ZERO) {
         call = simIssueCall();
         if (fault != STEAMSIM_FAULT_NO_ANSWER) {
-            const uint64_t args[kSimProducerArgs] = {board, static_cast<uint64_t>(method),
-                                                     asArg(score),
-                                                     fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u};
-            simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
-                                       sizeof(LeaderboardScoreUploaded_t), &produceUpload, args,
-                                       fault == STEAMSIM_FAULT_IO_FAILURE,
-                                       simDelay(STEAMSIM_UPLOAD));
+            const uint64_t args[kSimProducerArgs] = {
+                board, static_cast<uint64_t>(method), asArg(score),
+                fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u, keepDetails(details, detailsCount)};
+            if (!simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
+                                            sizeof(LeaderboardScoreUploaded_t), &produceUpload,
+                                            args, fault == STEAMSIM_FAULT_IO_FAILURE,
+                                            simDelay(STEAMSIM_UPLOAD))) {
+                int unused = 0;
+                takeDetails(args[4], unused);
+            }
         }
     }
+    char values[kDetailsTextMax];
+    detailsText(details, detailsCount, values, sizeof(values));
     simCallLine(SIM_UploadLeaderboardScore, true,
                 "UploadLeaderboardScore(board=%" PRIu64
-                ", method=%d, score=%d, details=%d) -> call %" PRIu64,
-                board, static_cast<int>(method), static_cast<int>(score), detailsCount, call);
+                ", method=%d, score=%d, details=%d%s) -> call %" PRIu64,
+                board, static_cast<int>(method), static_cast<int>(score), detailsCount, values,
+                call);
     simSetLastHandle(SIM_UploadLeaderboardScore, call);
     return call;
 }
@@ -327,9 +407,10 @@ uint64_t SIM_SLOT DownloadLeaderboardEntries(SimSelf, uint64_t board, int32_t re
     return call;
 }
 
-// No entry carries details, so the details buffer is never written.
+// The entry's details go into the caller's buffer, as many as it holds.
 bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t index,
-                                            LeaderboardEntry_t* entry, int32_t*, int32_t) {
+                                            LeaderboardEntry_t* entry, int32_t* details,
+                                            int32_t detailsMax) {
     simCount(SIM_GetDownloadedLeaderboardEntry);
     const EntrySet* set = findEntrySet(entries);
     const bool refused = simEntryReadRefused(index);
@@ -337,20 +418,29 @@ bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t i
         !refused && set != nullptr && entry != nullptr && index >= 0 && index < set->count;
     if (refused && entry != nullptr)
         memset(entry, 0xA5, sizeof(*entry));
+    if (refused && details != nullptr && detailsMax > 0)
+        memset(details, 0xA5,
+               sizeof(int32_t) *
+                   static_cast<size_t>(detailsMax < kSimMaxDetails ? detailsMax : kSimMaxDetails));
     if (ok) {
         const SetEntry& e = set->entries[index];
         memset(entry, 0, sizeof(*entry));
         entry->steamIDUser = e.steamId;
         entry->globalRank = e.rank;
         entry->score = e.score;
+        entry->details = e.detailCount;
+        const int copied = copyDetails(e, details, detailsMax);
         simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
                     "GetDownloadedLeaderboardEntry(entries=%" PRIu64
-                    ", index=%d) -> true (user=%" PRIu64 ", rank=%d, score=%d)",
-                    entries, index, e.steamId, static_cast<int>(e.rank), static_cast<int>(e.score));
+                    ", index=%d) -> true (user=%" PRIu64
+                    ", rank=%d, score=%d, details=%d, %d into a buffer of %d)",
+                    entries, index, e.steamId, static_cast<int>(e.rank), static_cast<int>(e.score),
+                    static_cast<int>(e.detailCount), copied, static_cast<int>(detailsMax));
     } else {
         simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
-                    "GetDownloadedLeaderboardEntry(entries=%" PRIu64 ", index=%d) -> false",
-                    entries, index);
+                    "GetDownloadedLeaderboardEntry(entries=%" PRIu64
+                    ", index=%d) -> false (a buffer of %d details)",
+                    entries, index, static_cast<int>(detailsMax));
     }
     return ok;
 }
@@ -359,6 +449,7 @@ bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t i
 
 void simResetUserStats() {
     memset(g_sets, 0, sizeof(g_sets));
+    memset(g_pendingDetails, 0, sizeof(g_pendingDetails));
     g_nextSetHandle = kFirstSetHandle;
     g_achievementTexts.clear();
     g_achievementCount = 0;

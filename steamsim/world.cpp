@@ -82,7 +82,12 @@ int simBoardRank(const SimBoard& board, uint64_t steamId) {
     return 0;
 }
 
-bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score) {
+bool simBoardBetter(const SimBoard& board, int32_t score, int32_t other) {
+    return board.sortMethod == 1 ? score < other : score > other;
+}
+
+bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score, const int32_t* details,
+                 int detailCount) {
     const int rank = simBoardRank(board, steamId);
     if (rank > 0) {
         memmove(&board.entries[rank - 1], &board.entries[rank],
@@ -92,13 +97,43 @@ bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score) {
         return false;
     }
     int at = 0;
-    while (at < board.count && board.entries[at].score >= score)
+    while (at < board.count && !simBoardBetter(board, score, board.entries[at].score))
         ++at;
     memmove(&board.entries[at + 1], &board.entries[at],
             sizeof(SimBoardEntry) * static_cast<size_t>(board.count - at));
-    board.entries[at] = SimBoardEntry{steamId, score};
+    SimBoardEntry& entry = board.entries[at];
+    memset(&entry, 0, sizeof(entry));
+    entry.steamId = steamId;
+    entry.score = score;
+    if (details != nullptr && detailCount > 0) {
+        entry.detailCount = detailCount < kSimMaxDetails ? detailCount : kSimMaxDetails;
+        memcpy(entry.details, details, sizeof(int32_t) * static_cast<size_t>(entry.detailCount));
+    }
     ++board.count;
     return true;
+}
+
+SimBoard* simBoardCreate(const char* name, int sortMethod, int displayType) {
+    if (name == nullptr || !boardNameFits(name))
+        return nullptr;
+    if (g_boardCount == kSimMaxBoards) {
+        simLimit("more than %d boards", kSimMaxBoards);
+        return nullptr;
+    }
+    const char* kept = g_texts.copy(name);
+    if (kept == nullptr) {
+        simLimit("the names of the world take more than %d KiB", kSimTextBytes / 1024);
+        return nullptr;
+    }
+    SimBoard& board = g_boards[g_boardCount];
+    board.name = kept;
+    board.handle = static_cast<uint64_t>(g_boardCount) + 1;
+    board.sortMethod = sortMethod;
+    board.displayType = displayType;
+    board.created = false;
+    board.count = 0;
+    ++g_boardCount;
+    return &board;
 }
 
 int simFault(int request) {
@@ -182,31 +217,50 @@ void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, c
 }
 
 uint64_t STEAMSIM_API steamsim_add_board(const char* name) {
+    return steamsim_add_sorted_board(name, 2, 1);
+}
+
+uint64_t STEAMSIM_API steamsim_add_sorted_board(const char* name, int sortMethod, int displayType) {
     if (name == nullptr || !boardNameFits(name))
         return 0;
     if (SimBoard* existing = simBoardByName(name))
         return existing->handle;
-    if (g_boardCount == kSimMaxBoards) {
-        simLimit("more than %d boards", kSimMaxBoards);
-        return 0;
-    }
-    const char* kept = g_texts.copy(name);
-    if (kept == nullptr) {
-        simLimit("the names of the world take more than %d KiB", kSimTextBytes / 1024);
-        return 0;
-    }
-    SimBoard& board = g_boards[g_boardCount];
-    board.name = kept;
-    board.handle = static_cast<uint64_t>(g_boardCount) + 1;
-    board.count = 0;
-    ++g_boardCount;
-    return board.handle;
+    SimBoard* board = simBoardCreate(name, sortMethod == 1 ? 1 : 2, displayType);
+    return board != nullptr ? board->handle : 0;
 }
 
 void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score) {
+    steamsim_add_entry_details(board, steamId, score, nullptr, 0);
+}
+
+void STEAMSIM_API steamsim_add_entry_details(const char* board, uint64_t steamId, int32_t score,
+                                             const int32_t* details, int detailCount) {
     if (SimBoard* b = simBoardByName(board))
-        if (!simBoardSet(*b, steamId, score))
+        if (!simBoardSet(*b, steamId, score, details, detailCount))
             simLimit("more than %d entries on one board", kSimMaxBoardEntries);
+}
+
+int STEAMSIM_API steamsim_board_details(const char* board, uint64_t steamId, int32_t* out,
+                                        int max) {
+    const SimBoard* b = simBoardByName(board);
+    const int rank = b != nullptr ? simBoardRank(*b, steamId) : 0;
+    if (rank == 0)
+        return -1;
+    const SimBoardEntry& e = b->entries[rank - 1];
+    for (int i = 0; out != nullptr && i < e.detailCount && i < max; ++i)
+        out[i] = e.details[i];
+    return e.detailCount;
+}
+
+int STEAMSIM_API steamsim_board_info(const char* board, int* sortMethod, int* displayType) {
+    const SimBoard* b = simBoardByName(board);
+    if (b == nullptr)
+        return 0;
+    if (sortMethod != nullptr)
+        *sortMethod = b->sortMethod;
+    if (displayType != nullptr)
+        *displayType = b->displayType;
+    return b->created ? 2 : 1;
 }
 
 int STEAMSIM_API steamsim_board_entry_count(const char* board) {

@@ -14,6 +14,7 @@ enum {
     kSimMaxUsers = 256,
     kSimMaxBoards = 16,
     kSimMaxBoardEntries = 128,
+    kSimMaxDetails = 64, // Steam keeps at most 64 details with a score
     kSimRequestKinds = 4,
     kSimTextBytes = 256 * 1024, // names, nicknames and board names, each with its NUL
     // Steam keeps a board's name below this many bytes, its NUL included: a longer name is no
@@ -49,12 +50,18 @@ struct SimUser {
 struct SimBoardEntry {
     uint64_t steamId;
     int32_t score;
+    int32_t detailCount;
+    int32_t details[kSimMaxDetails];
 };
 
-// Entries are kept in rank order: rank r is entries[r - 1].
+// Entries are kept in rank order: rank r is entries[r - 1]. A descending board ranks the
+// highest score first, an ascending one the lowest.
 struct SimBoard {
     const char* name;
     uint64_t handle;
+    int sortMethod;  // 1 ascending, 2 descending
+    int displayType; // 1 numeric, 2 seconds, 3 milliseconds
+    bool created;    // made by a find-or-create request, not described with the world
     int count;
     SimBoardEntry entries[kSimMaxBoardEntries];
 };
@@ -77,9 +84,16 @@ SimBoard* simBoardByName(const char* name);
 SimBoard* simBoardByHandle(uint64_t handle);
 // The user's rank (1 is best), 0 when the user has no entry.
 int simBoardRank(const SimBoard& board, uint64_t steamId);
-// Places the user's score, replacing any earlier entry: below every entry of the same or a
-// higher score. False when the board is full and the user has no entry.
-bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score);
+// Places the user's score with its details (count clamped to 0..64), replacing any earlier
+// entry: below every entry of the same or a better score. False when the board is full and the
+// user has no entry.
+bool simBoardSet(SimBoard& board, uint64_t steamId, int32_t score, const int32_t* details = nullptr,
+                 int detailCount = 0);
+// Whether `score` ranks before `other` on the board.
+bool simBoardBetter(const SimBoard& board, int32_t score, int32_t other);
+// A new board made by a find-or-create request; null when the board table is full or the name
+// cannot be kept.
+SimBoard* simBoardCreate(const char* name, int sortMethod, int displayType);
 
 int simFault(int request);
 // Whether a read of the downloaded entry at this index is refused.
