@@ -23,16 +23,47 @@ Leaderboard::Leaderboard()
     memset(uploadDetails, 0, sizeof(uploadDetails));
 }
 
-void Leaderboard::find(const char* name) {
+ISteamUserStats* Leaderboard::startFind() {
     scoresReady = false;
     leaderboardHandle = 0;
     leaderboardStatus = kRequestFailed;
-    ISteamUserStats* stats = steamContext().userStats;
-    if (stats == nullptr)
-        return;
-    const SteamAPICall_t call = stats->FindLeaderboard(name);
+    return steamContext().userStats;
+}
+
+void Leaderboard::armFind(SteamAPICall_t call) {
     leaderboardStatus = armed(call);
     findCallResult.Set(call, this, &Leaderboard::handleFindResult);
+}
+
+void Leaderboard::find(const char* name) {
+    if (ISteamUserStats* stats = startFind())
+        armFind(stats->FindLeaderboard(name));
+}
+
+void Leaderboard::findOrCreate(const char* name, int32_t sortMethod, int32_t displayType) {
+    ISteamUserStats* stats = startFind();
+    const bool validSort = sortMethod == k_ELeaderboardSortMethodAscending ||
+                           sortMethod == k_ELeaderboardSortMethodDescending;
+    const bool validDisplay = displayType >= k_ELeaderboardDisplayTypeNumeric &&
+                              displayType <= k_ELeaderboardDisplayTypeTimeMilliSeconds;
+    // Steam would create a board it cannot rank or show: refused before it is asked.
+    if (stats == nullptr || !validSort || !validDisplay)
+        return;
+    armFind(stats->FindOrCreateLeaderboard(name, static_cast<ELeaderboardSortMethod>(sortMethod),
+                                           static_cast<ELeaderboardDisplayType>(displayType)));
+}
+
+const char* Leaderboard::boardName() const {
+    ISteamUserStats* stats = steamContext().userStats;
+    return leaderboardHandle != 0 && stats != nullptr ? stats->GetLeaderboardName(leaderboardHandle)
+                                                      : nullptr;
+}
+
+int32_t Leaderboard::boardEntries() const {
+    ISteamUserStats* stats = steamContext().userStats;
+    return leaderboardHandle != 0 && stats != nullptr
+               ? stats->GetLeaderboardEntryCount(leaderboardHandle)
+               : -1;
 }
 
 bool Leaderboard::upload(ELeaderboardUploadScoreMethod method, int32_t score) {

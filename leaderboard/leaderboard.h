@@ -9,7 +9,8 @@
 // entries could be read fails. An empty or failed answer, or one that arrives while Steam holds
 // no user-stats interface to read entries with (after a shutdown), leaves the table and the
 // entry count as they were (an empty answer sets the count to 0). Readers never call Steam,
-// except the name reader and namesReady, which ask Steam for the slot users' names.
+// except the name reader and namesReady, which ask Steam for the slot users' names, and the
+// board's name and entry count, which Steam keeps.
 //
 // Beside the flags, each kind of request keeps a status that a script can tell apart:
 // 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it
@@ -35,6 +36,10 @@ class Leaderboard {
     Leaderboard();
 
     void find(const char* name);
+    // A find that Steam answers by creating the board when it does not exist, ranked by
+    // sortMethod (1 ascending, 2 descending) and shown as displayType (1 numeric, 2 seconds,
+    // 3 milliseconds). Other values clear the board as a find does and send nothing.
+    void findOrCreate(const char* name, int32_t sortMethod, int32_t displayType);
     bool upload(int32_t score);
     // Replaces the stored score even when it is better.
     bool uploadForce(int32_t score);
@@ -55,6 +60,10 @@ class Leaderboard {
     // The name Steam gives the slot's user: the player's nickname for them, else their persona
     // name; empty for a slot without an entry. Null without a friends interface.
     const char* slotName(const LeaderboardEntry_t& entry) const;
+    // The found board's name as Steam gives it; null without a board or user-stats interface.
+    const char* boardName() const;
+    // Steam's count of the entries on the whole found board; -1 without a board or interface.
+    int32_t boardEntries() const;
     // The details the slot's entry carries, 0 to 64; -1 for a slot number outside 0 to 9.
     int32_t slotDetailCount(int32_t index) const;
     // Null for a bad slot number, or a detail index outside 0 to that count - 1.
@@ -79,6 +88,9 @@ class Leaderboard {
     const CCallbackBase* binding(int index) const;
 
   private:
+    // Clears the board as every find does; the user-stats interface to ask, or null.
+    ISteamUserStats* startFind();
+    void armFind(SteamAPICall_t call);
     bool download(ELeaderboardDataRequest kind, int32_t start, int32_t end);
     bool upload(ELeaderboardUploadScoreMethod method, int32_t score);
     void emptySlot(int32_t index);

@@ -57,7 +57,11 @@
     X(setUploadDetail,              Int,    Leaderboard, -1,       kNa,      NumberIn, NumberIn)   \
     X(clearUploadDetails,           None,   Leaderboard, kNothing, kNa)                            \
     X(getLeaderboardItem_DetailCount, Int,  Leaderboard, -1,       kNa,      NumberIn)             \
-    X(getLeaderboardItem_Detail,    Int,    Leaderboard, -1,       kNa,      NumberIn, NumberIn)
+    X(getLeaderboardItem_Detail,    Int,    Leaderboard, -1,       kNa,      NumberIn, NumberIn)   \
+    X(findOrCreateLeaderboard,      None,   Leaderboard, kNothing, kNothing, TextIn, NumberIn,     \
+                                                                             NumberIn)             \
+    X(getLeaderboardTotalEntries,   Int,    Leaderboard, -1,       kNa)                            \
+    X(getLeaderboardName,           Int,    Leaderboard, -1,       -1,       TextOut)
 // clang-format on
 
 namespace script_export {

@@ -182,4 +182,31 @@ EngineNumber getLeaderboardItem_Detail(EngineNumber index, EngineNumber detail) 
     return value != nullptr ? engineFromInt(*value) : kEngineError;
 }
 
+EngineNumber findOrCreateLeaderboard(EngineString* name, EngineNumber sortMethod,
+                                     EngineNumber displayType) {
+    const char* text = engineStringText(name);
+    if (g_leaderboard != nullptr && text != nullptr)
+        g_leaderboard->findOrCreate(text, engineToInt(sortMethod), engineToInt(displayType));
+    return kNoResult;
+}
+
+EngineNumber getLeaderboardTotalEntries() {
+    if (g_leaderboard == nullptr)
+        return noService::getLeaderboardTotalEntries;
+    return engineFromInt(g_leaderboard->boardEntries());
+}
+
+// Without a board, or a name from Steam, -1 and the record untouched.
+EngineNumber getLeaderboardName(EngineString* name) {
+    if (g_leaderboard == nullptr)
+        return noService::getLeaderboardName;
+    if (engineStringText(name) == nullptr)
+        return refused::getLeaderboardName;
+    const char* text = g_leaderboard->boardName();
+    if (text == nullptr)
+        return kEngineError;
+    engineStringWrite(name, text);
+    return kEngineTrue;
+}
+
 TAVRIX_CHECK_EXPORT_TYPES()

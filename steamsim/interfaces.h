@@ -67,4 +67,9 @@ bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t i
                                             int32_t detailsMax);
 uint64_t SIM_SLOT UploadLeaderboardScore(SimSelf, uint64_t board, int32_t method, int32_t score,
                                          const int32_t* details, int32_t detailsCount);
+// the board extras
+uint64_t SIM_SLOT FindOrCreateLeaderboard(SimSelf, const char* name, int32_t sortMethod,
+                                          int32_t displayType);
+const char* SIM_SLOT GetLeaderboardName(SimSelf, uint64_t board);
+int32_t SIM_SLOT GetLeaderboardEntryCount(SimSelf, uint64_t board);
 } // namespace sim_user_stats011

@@ -58,6 +58,10 @@ const char* const kSimFunctionNames[SIM_FUNCTION_COUNT] = {
     "UploadLeaderboardScore",
     "DownloadLeaderboardEntries",
     "GetDownloadedLeaderboardEntry",
+    // the board extras
+    "FindOrCreateLeaderboard",
+    "GetLeaderboardName",
+    "GetLeaderboardEntryCount",
 };
 
 namespace {

@@ -65,6 +65,10 @@ enum SimFunction {
     SIM_UploadLeaderboardScore,
     SIM_DownloadLeaderboardEntries,
     SIM_GetDownloadedLeaderboardEntry,
+    // the board extras
+    SIM_FindOrCreateLeaderboard,
+    SIM_GetLeaderboardName,
+    SIM_GetLeaderboardEntryCount,
     SIM_FUNCTION_COUNT
 };
 

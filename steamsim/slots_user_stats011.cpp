@@ -25,10 +25,10 @@
     X(19, GetUserAchievement, 16, UNSERVED)                                                        \
     X(20, GetUserAchievementAndUnlockTime, 20, UNSERVED)                                           \
     X(21, ResetAllStats, 4, UNSERVED)                                                              \
-    X(22, FindOrCreateLeaderboard, 12, UNSERVED)                                                   \
+    X(22, FindOrCreateLeaderboard, 12, SERVED)                                                     \
     X(23, FindLeaderboard, 4, SERVED)                                                              \
-    X(24, GetLeaderboardName, 8, UNSERVED)                                                         \
-    X(25, GetLeaderboardEntryCount, 8, UNSERVED)                                                   \
+    X(24, GetLeaderboardName, 8, SERVED)                                                           \
+    X(25, GetLeaderboardEntryCount, 8, SERVED)                                                     \
     X(26, GetLeaderboardSortMethod, 8, UNSERVED)                                                   \
     X(27, GetLeaderboardDisplayType, 8, UNSERVED)                                                  \
     X(28, DownloadLeaderboardEntries, 20, SERVED)                                                  \

@@ -253,3 +253,189 @@ TEST_F(LeaderboardDetailsTest, DetailsSurviveAShutdownAndNeedNoSteam) {
     uploadScoreForce(num(3)); // no user-stats interface: nothing sent
     EXPECT_EQ(steamsim_call_count("UploadLeaderboardScore"), 0);
 }
+
+class FindOrCreateTest : public LeaderboardDetailsTest {
+  protected:
+    void findOrCreate(const char* board, EngineNumber sort, EngineNumber display) {
+        TestString name(200, board);
+        findOrCreateLeaderboard(name.get(), sort, display);
+    }
+    std::string boardName(EngineNumber expected) {
+        TestString s(64, "kept");
+        EXPECT_EQ(getLeaderboardName(s.get()), expected);
+        EXPECT_TRUE(s.intact());
+        return s.text();
+    }
+};
+
+// A missing board is created with the sort method and display type asked for, then found like
+// any board; an existing one is found as it is.
+TEST_F(FindOrCreateTest, CreatesAMissingBoardAndFindsAnExistingOne) {
+    steamsim_add_board("Weekly");
+    steamsim_add_entry("Weekly", kUserBase, 50);
+    start();
+    findOrCreate("Times", num(1), num(3));
+    EXPECT_EQ(getLeaderboardStatus(), 0);
+    EXPECT_EQ(steamsim_last_call("FindOrCreateLeaderboard"),
+              std::string("FindOrCreateLeaderboard(\"Times\", sort=1, display=3) -> call ") +
+                  std::to_string(steamsim_last_call_handle("FindOrCreateLeaderboard")));
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_EQ(getLeaderboardStatus(), num(1));
+    int sort = 0, display = 0;
+    EXPECT_EQ(steamsim_board_info("Times", &sort, &display), 2);
+    EXPECT_EQ(sort, 1);
+    EXPECT_EQ(display, 3);
+    EXPECT_EQ(boardName(kEngineTrue), "Times");
+    EXPECT_EQ(getLeaderboardTotalEntries(), 0);
+
+    // Ascending: the lower time ranks first, and keep-best keeps the lower one.
+    uploadScore(num(700));
+    pump();
+    EXPECT_EQ(getUploadRank(), num(1));
+    uploadScore(num(900));
+    pump();
+    EXPECT_EQ(getUploadChanged(), 0);
+    EXPECT_EQ(steamsim_board_score("Times", kPlayer), 700);
+    EXPECT_EQ(getLeaderboardTotalEntries(), num(1));
+
+    findOrCreate("Weekly", num(1), num(2)); // exists: found as it is
+    pump();
+    EXPECT_EQ(getLeaderboardStatus(), num(1));
+    EXPECT_EQ(steamsim_board_info("Weekly", &sort, &display), 1);
+    EXPECT_EQ(sort, 2);
+    EXPECT_EQ(display, 1);
+    EXPECT_EQ(boardName(kEngineTrue), "Weekly");
+    EXPECT_EQ(getLeaderboardTotalEntries(), num(1));
+    EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 0);
+    EXPECT_TRUE(debugLines().empty());
+}
+
+// Any other sort or display value clears the board as a find does and sends nothing, status
+// -1; a find still in flight stays in flight and its answer still lands.
+TEST_F(FindOrCreateTest, OtherSortOrDisplayValuesSendNothing) {
+    steamsim_add_board("Weekly");
+    steamsim_add_entry("Weekly", kUserBase, 50);
+    start();
+    findReady("Weekly");
+    downloadAll();
+    const EngineNumber bad[][2] = {{num(0), num(1)},   {num(3), num(1)},      {num(1), num(0)},
+                                   {num(2), num(4)},   {num(-1), num(1)},     {num(2.5), num(-0.5)},
+                                   {INT_MIN, INT_MAX}, {num(1.99), num(3.99)}};
+    int sent = 0;
+    for (const auto& p : bad) {
+        findOrCreate("Weekly", p[0], p[1]);
+        const bool valid = p[0] == num(1.99); // 1 and 3
+        sent += valid ? 1 : 0;
+        EXPECT_EQ(isLeaderboardReady(), 0);
+        EXPECT_EQ(isScoresReady(), 0);
+        EXPECT_EQ(getLeaderboardStatus(), valid ? 0 : num(-1)) << p[0] << " " << p[1];
+        EXPECT_EQ(getLeaderboardTotalEntries(), kEngineError);
+        EXPECT_EQ(boardName(kEngineError), "kept");
+    }
+    EXPECT_EQ(steamsim_call_count("FindOrCreateLeaderboard"), sent);
+    pump(); // the one valid request's answer
+    EXPECT_EQ(getLeaderboardStatus(), num(1));
+
+    steamsim_set_delay(STEAMSIM_FIND, 1);
+    find("Weekly");
+    findOrCreate("Other", num(0), num(1));
+    EXPECT_EQ(getLeaderboardStatus(), num(-1));
+    pump(2);
+    EXPECT_EQ(getLeaderboardStatus(), num(1)); // the earlier find's answer
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_EQ(steamsim_board_info("Other", nullptr, nullptr), 0);
+}
+
+// Faults of finds apply: not found writes the find's line and creates nothing; call-zero
+// drops the earlier find; a newer find drops the older answer.
+TEST_F(FindOrCreateTest, MeetsTheFaultsOfFinds) {
+    start();
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_NOT_FOUND);
+    findOrCreate("New", num(2), num(1));
+    pump();
+    EXPECT_EQ(getLeaderboardStatus(), num(-1));
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+    EXPECT_EQ(steamsim_board_info("New", nullptr, nullptr), 0);
+
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_IO_FAILURE);
+    findOrCreate("New", num(2), num(1));
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_NONE);
+    steamsim_set_delay(STEAMSIM_FIND, 1);
+    findOrCreate("New", num(2), num(1));
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_CALL_ZERO);
+    findOrCreate("New", num(2), num(1));
+    EXPECT_EQ(getLeaderboardStatus(), num(-1));
+    pump(3);
+    EXPECT_EQ(getLeaderboardStatus(), num(-1)); // the earlier request was dropped
+    EXPECT_TRUE(debugLines().empty());
+
+    steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_NONE);
+    steamsim_set_delay(STEAMSIM_FIND, 0);
+    findOrCreate("Missing", num(2), num(1)); // created, but its answer is dropped
+    find("Absent");
+    pump();
+    EXPECT_EQ(getLeaderboardStatus(), num(-1));
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+}
+
+// The name and the total go with the found board: -1 after a find clears it, after a shutdown
+// (no Steam to ask) and for a board Steam will not name; the name is cut under the capacity
+// rule, and a missing record is refused.
+TEST_F(FindOrCreateTest, NameAndTotalFollowTheFoundBoard) {
+    const std::string longName = "Bestenliste f\xC3\xBCr alle";
+    steamsim_add_board(longName.c_str());
+    for (int i = 0; i < 30; ++i)
+        steamsim_add_entry(longName.c_str(), kUserBase + i, i);
+    start();
+    EXPECT_EQ(boardName(kEngineError), "kept");
+    EXPECT_EQ(getLeaderboardTotalEntries(), kEngineError);
+    findReady(longName.c_str());
+    EXPECT_EQ(getLeaderboardTotalEntries(), num(30));
+    EXPECT_EQ(boardName(kEngineTrue), longName);
+    TestString small(15, "kept");
+    EXPECT_EQ(getLeaderboardName(small.get()), kEngineTrue);
+    EXPECT_EQ(small.text(), "Bestenliste f"); // "ü" would not fit whole
+    EXPECT_TRUE(small.intact());
+    EXPECT_EQ(getLeaderboardName(nullptr), kEngineError);
+    EngineString noBuffer = {{0, 0, 0}, nullptr, 64};
+    EXPECT_EQ(getLeaderboardName(&noBuffer), kEngineError);
+
+    steamsim_add_entry(longName.c_str(), kPlayer, 5);
+    EXPECT_EQ(getLeaderboardTotalEntries(), num(31)); // Steam's count, asked each time
+    shutdownSteam();
+    EXPECT_EQ(getLeaderboardTotalEntries(), kEngineError);
+    EXPECT_EQ(boardName(kEngineError), "kept");
+    ASSERT_EQ(initSteam(), kEngineTrue);
+    EXPECT_EQ(getLeaderboardTotalEntries(), num(31));
+    find("Missing");
+    EXPECT_EQ(getLeaderboardTotalEntries(), kEngineError);
+    EXPECT_EQ(boardName(kEngineError), "kept");
+}
+
+TEST_F(FindOrCreateTest, AMissingNameRecordDoesNothing) {
+    steamsim_add_board("Weekly");
+    start();
+    findReady("Weekly");
+    findOrCreateLeaderboard(nullptr, num(1), num(1));
+    EngineString noBuffer = {{0, 0, 0}, nullptr, 64};
+    findOrCreateLeaderboard(&noBuffer, num(1), num(1));
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    EXPECT_EQ(steamsim_call_count("FindOrCreateLeaderboard"), 0);
+}
+
+// Steam keeps board names below 128 bytes: a longer one is not created.
+TEST_F(FindOrCreateTest, ANameOf128BytesOrMoreIsNotCreated) {
+    start();
+    findOrCreate(std::string(127, 'n').c_str(), num(2), num(1));
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
+    findOrCreate(std::string(128, 'n').c_str(), num(2), num(1));
+    pump();
+    EXPECT_EQ(isLeaderboardReady(), 0);
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+}
