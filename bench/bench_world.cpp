@@ -22,6 +22,8 @@ bool g_pluginStarted = false;
 // The empty functions of the floor library.
 Fn0 volatile g_floorRead0;
 FnN volatile g_floorRead1;
+FnNN volatile g_floorRead2;
+FnS volatile g_floorWriteKept;
 
 // Host string records, as a script hands them over.
 char g_boardText[64] = "Weekly";
@@ -88,7 +90,10 @@ bool prepare(std::string& error) {
     for (int i = 0; i < kUsers; ++i) {
         const std::string name = "Racer " + std::to_string(i);
         steamsim_add_user(kUserBase + i, name.c_str(), nullptr, 0, 0);
-        steamsim_add_entry(kBoard, kUserBase + i, 1000 - 10 * i);
+        int32_t details[kDetails];
+        for (int d = 0; d < kDetails; ++d)
+            details[d] = i * 100 + d;
+        steamsim_add_entry_details(kBoard, kUserBase + i, 1000 - 10 * i, details, kDetails);
     }
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
@@ -138,18 +143,23 @@ bool prepare(std::string& error) {
         error = "A6_DLLAPI did not bind";
         return false;
     }
-    const bool all = resolve(host, "initSteam", g_plugin.initSteam) &&
-                     resolve(host, "runSteamCallbacks", g_plugin.runSteamCallbacks) &&
-                     resolve(host, "requestStats", g_plugin.requestStats) &&
-                     resolve(host, "statsReceived", g_plugin.statsReceived) &&
-                     resolve(host, "unlockAchievement", g_plugin.unlockAchievement) &&
-                     resolve(host, "findLeaderboard", g_plugin.findLeaderboard) &&
-                     resolve(host, "uploadScore", g_plugin.uploadScore) &&
-                     resolve(host, "downloadScoresGlobal", g_plugin.downloadScoresGlobal) &&
-                     resolve(host, "getLeaderboardItem_Score", g_plugin.getLeaderboardItem_Score) &&
-                     resolve(host, "getLeaderboardItem_Name", g_plugin.getLeaderboardItem_Name) &&
-                     resolve(host, "isLeaderboardReady", g_plugin.isLeaderboardReady) &&
-                     resolve(host, "isScoresReady", g_plugin.isScoresReady);
+    const bool all =
+        resolve(host, "initSteam", g_plugin.initSteam) &&
+        resolve(host, "runSteamCallbacks", g_plugin.runSteamCallbacks) &&
+        resolve(host, "requestStats", g_plugin.requestStats) &&
+        resolve(host, "statsReceived", g_plugin.statsReceived) &&
+        resolve(host, "unlockAchievement", g_plugin.unlockAchievement) &&
+        resolve(host, "findLeaderboard", g_plugin.findLeaderboard) &&
+        resolve(host, "uploadScore", g_plugin.uploadScore) &&
+        resolve(host, "downloadScoresGlobal", g_plugin.downloadScoresGlobal) &&
+        resolve(host, "getLeaderboardItem_Score", g_plugin.getLeaderboardItem_Score) &&
+        resolve(host, "getLeaderboardItem_Name", g_plugin.getLeaderboardItem_Name) &&
+        resolve(host, "isLeaderboardReady", g_plugin.isLeaderboardReady) &&
+        resolve(host, "isScoresReady", g_plugin.isScoresReady) &&
+        resolve(host, "getLeaderboardItem_DetailCount", g_plugin.getLeaderboardItem_DetailCount) &&
+        resolve(host, "getLeaderboardItem_Detail", g_plugin.getLeaderboardItem_Detail) &&
+        resolve(host, "getLeaderboardTotalEntries", g_plugin.getLeaderboardTotalEntries) &&
+        resolve(host, "getLeaderboardName", g_plugin.getLeaderboardName);
     if (!all) {
         error = "the plugin lacks an export";
         return false;
@@ -160,7 +170,10 @@ bool prepare(std::string& error) {
         return false;
     g_floorRead0 = reinterpret_cast<Fn0>(floorLibrary.symbol("tavrixFloorRead0"));
     g_floorRead1 = reinterpret_cast<FnN>(floorLibrary.symbol("tavrixFloorRead1"));
-    if (g_floorRead0 == nullptr || g_floorRead1 == nullptr) {
+    g_floorRead2 = reinterpret_cast<FnNN>(floorLibrary.symbol("tavrixFloorRead2"));
+    g_floorWriteKept = reinterpret_cast<FnS>(floorLibrary.symbol("tavrixFloorWriteKept"));
+    if (g_floorRead0 == nullptr || g_floorRead1 == nullptr || g_floorRead2 == nullptr ||
+        g_floorWriteKept == nullptr) {
         error = "the floor library lacks a function";
         return false;
     }

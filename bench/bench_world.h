@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -35,6 +36,9 @@ const char* const kAchievement = "ACH_WIN_ONE_GAME";
 const uint64_t kUserBase = 76561198000000100ull;
 const int kUsers = 12;
 const int kEntries = 10;
+// Every entry carries kDetails details: entry i's detail d is i * 100 + d.
+const int kDetails = 3;
+const int kMaxDetails = 64;
 // Below every entry on the board, so the ten entries every download reads never change.
 const int32_t kUploadScore = 10;
 
@@ -53,6 +57,10 @@ struct PluginExports {
     FnNS volatile getLeaderboardItem_Name;
     Fn0 volatile isLeaderboardReady;
     Fn0 volatile isScoresReady;
+    FnN volatile getLeaderboardItem_DetailCount;
+    FnNN volatile getLeaderboardItem_Detail;
+    Fn0 volatile getLeaderboardTotalEntries;
+    FnS volatile getLeaderboardName;
 };
 extern PluginExports g_plugin;
 // True once startPlugin has run initSteam: the plugin's services exist from then on.
@@ -61,6 +69,8 @@ extern bool g_pluginStarted;
 // The empty functions of the floor library.
 extern Fn0 volatile g_floorRead0;
 extern FnN volatile g_floorRead1;
+extern FnNN volatile g_floorRead2;
+extern FnS volatile g_floorWriteKept; // writes "Weekly", the board's name
 
 // Host string records, as a script hands them over: the board's name, the achievement's name,
 // and the 64-byte record getLeaderboardItem_Name writes into (its text in g_nameText).
@@ -126,10 +136,14 @@ class FloorCalls {
             this, &FloorCalls::onUpload);
     }
 
+    // Like the plugin's, the find handler asks the found board's name.
     void onFind(LeaderboardFindResult_t* payload, bool ioFailure) {
         ++findCount;
-        if (!ioFailure && payload->leaderboardFound != 0)
+        if (!ioFailure && payload->leaderboardFound != 0) {
             handle = payload->leaderboard;
+            const char* text = g_steam.stats->GetLeaderboardName(handle);
+            snprintf(name, sizeof(name), "%s", text != nullptr ? text : "");
+        }
     }
     void onDownload(LeaderboardScoresDownloaded_t* payload, bool ioFailure) {
         ++downloadCount;
@@ -137,8 +151,8 @@ class FloorCalls {
             return;
         const int n = std::min(payload->entryCount, static_cast<int32_t>(kEntries));
         for (int i = 0; i < n; ++i)
-            g_steam.stats->GetDownloadedLeaderboardEntry(payload->entries, i, &table[i], nullptr,
-                                                         0);
+            g_steam.stats->GetDownloadedLeaderboardEntry(payload->entries, i, &table[i], details[i],
+                                                         kMaxDetails);
         for (int i = 0; i < n; ++i)
             if (table[i].steamIDUser != 0)
                 g_steam.friends->RequestUserInformation(table[i].steamIDUser, true);
@@ -150,8 +164,10 @@ class FloorCalls {
     int64_t downloadCount = 0;
     int64_t uploadCount = 0;
     uint64_t handle = 0;
+    char name[128] = {};
     int entryCount = 0;
     LeaderboardEntry_t table[kEntries] = {};
+    int32_t details[kEntries][kMaxDetails] = {};
 
   private:
     CCallResult<FloorCalls, LeaderboardFindResult_t> findResult;
@@ -214,6 +230,9 @@ void downloadFloor(benchmark::State& state);
 void nameFloor(benchmark::State& state);
 void emptyFloor0(benchmark::State& state);
 void emptyFloor1(benchmark::State& state);
+void emptyFloor2(benchmark::State& state);
+void totalEntriesFloor(benchmark::State& state);
+void boardNameFloor(benchmark::State& state);
 
 // The plugin paths, defined in plugin_paths.cpp.
 void idlePlugin(benchmark::State& state);
@@ -224,5 +243,9 @@ void namePlugin(benchmark::State& state);
 void scoresReadyPlugin(benchmark::State& state);
 void statsReceivedPlugin(benchmark::State& state);
 void scorePlugin(benchmark::State& state);
+void detailCountPlugin(benchmark::State& state);
+void detailPlugin(benchmark::State& state);
+void totalEntriesPlugin(benchmark::State& state);
+void boardNamePlugin(benchmark::State& state);
 
 } // namespace plugin_bench

@@ -99,7 +99,9 @@ void findFloor(benchmark::State& state) {
         calls.find();
         SteamAPI_RunCallbacks();
     }
-    check(state, calls.findCount == state.iterations() && calls.handle == g_steam.board,
+    check(state,
+          calls.findCount == state.iterations() && calls.handle == g_steam.board &&
+              strcmp(calls.name, kBoard) == 0,
           "not every find was answered");
 }
 
@@ -117,6 +119,7 @@ void downloadFloor(benchmark::State& state) {
     }
     check(state,
           calls.downloadCount == state.iterations() && calls.entryCount == kEntries &&
+              calls.table[3].details == kDetails && calls.details[3][1] == 301 &&
               callCount("GetDownloadedLeaderboardEntry") - before == kEntries * state.iterations(),
           "not every download was answered with ten entries");
 }
@@ -157,6 +160,38 @@ void emptyFloor1(benchmark::State& state) {
     ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_floorRead1(engineFromInt(3)));
+}
+
+void emptyFloor2(benchmark::State& state) {
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_floorRead2(engineFromInt(3), engineFromInt(1)));
+}
+
+// ---- the found board: its entry count asked of Steam, its name kept ----
+
+void totalEntriesFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    int32_t count = 0;
+    for (auto _ : state) {
+        count = g_steam.stats->GetLeaderboardEntryCount(g_steam.board);
+        benchmark::DoNotOptimize(count);
+    }
+    check(state, count == steamsim_board_entry_count(kBoard),
+          "the floor read the wrong entry count");
+}
+
+// The plugin keeps the name its find handler asked for: the floor is a function across the same
+// boundary that copies a kept name into the record.
+void boardNameFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char text[64] = "";
+    EngineString record = {{0, 0, 0}, text, sizeof(text)};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_floorWriteKept(&record));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(text, kBoard) == 0, "the floor wrote the wrong board name");
 }
 
 } // namespace plugin_bench

@@ -25,6 +25,10 @@ const Pair kPairs[] = {
     {"is_scores_ready", "isScoresReady", scoresReadyPlugin, emptyFloor0, false},
     {"stats_received", "statsReceived", statsReceivedPlugin, emptyFloor0, false},
     {"item_score", "getLeaderboardItem_Score", scorePlugin, emptyFloor1, false},
+    {"item_detail_count", "getLeaderboardItem_DetailCount", detailCountPlugin, emptyFloor1, false},
+    {"item_detail", "getLeaderboardItem_Detail", detailPlugin, emptyFloor2, false},
+    {"total_entries", "getLeaderboardTotalEntries", totalEntriesPlugin, totalEntriesFloor, false},
+    {"board_name", "getLeaderboardName, 64 bytes", boardNamePlugin, boardNameFloor, false},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 

@@ -140,4 +140,53 @@ void scorePlugin(benchmark::State& state) {
           "slot 3 held the wrong score");
 }
 
+void detailCountPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getLeaderboardItem_DetailCount(engineFromInt(3)));
+    check(state,
+          g_plugin.getLeaderboardItem_DetailCount(engineFromInt(3)) == engineFromInt(kDetails),
+          "slot 3 held the wrong detail count");
+}
+
+void detailPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            g_plugin.getLeaderboardItem_Detail(engineFromInt(3), engineFromInt(1)));
+    check(state,
+          g_plugin.getLeaderboardItem_Detail(engineFromInt(3), engineFromInt(1)) ==
+              engineFromInt(301),
+          "slot 3 held the wrong detail");
+}
+
+// ---- the found board: its entry count asked of Steam, its name kept ----
+
+void totalEntriesPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getLeaderboardTotalEntries());
+    check(state,
+          g_plugin.getLeaderboardTotalEntries() ==
+              engineFromInt(steamsim_board_entry_count(kBoard)),
+          "the plugin read the wrong entry count");
+}
+
+void boardNamePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getLeaderboardName(&g_nameRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_nameText, kBoard) == 0, "the plugin read the wrong board name");
+}
+
 } // namespace plugin_bench

@@ -17,7 +17,7 @@ Leaderboard::Leaderboard()
     : leaderboardHandle(0), entryCount(0), entries(), scoresReady(false),
       leaderboardStatus(kRequestPending), scoresStatus(kRequestPending),
       uploadRequestStatus(kRequestPending), uploadScoreChanged(false), uploadGlobalRank(0),
-      missingNames(0), uploadDetailCount(0) {
+      missingNames(0), uploadDetailCount(0), leaderboardName() {
     memset(entries, 0, sizeof(entries));
     memset(details, 0, sizeof(details));
     memset(uploadDetails, 0, sizeof(uploadDetails));
@@ -26,6 +26,7 @@ Leaderboard::Leaderboard()
 ISteamUserStats* Leaderboard::startFind() {
     scoresReady = false;
     leaderboardHandle = 0;
+    leaderboardName[0] = '\0';
     leaderboardStatus = kRequestFailed;
     return steamContext().userStats;
 }
@@ -51,12 +52,6 @@ void Leaderboard::findOrCreate(const char* name, int32_t sortMethod, int32_t dis
         return;
     armFind(stats->FindOrCreateLeaderboard(name, static_cast<ELeaderboardSortMethod>(sortMethod),
                                            static_cast<ELeaderboardDisplayType>(displayType)));
-}
-
-const char* Leaderboard::boardName() const {
-    ISteamUserStats* stats = steamContext().userStats;
-    return leaderboardHandle != 0 && stats != nullptr ? stats->GetLeaderboardName(leaderboardHandle)
-                                                      : nullptr;
 }
 
 int32_t Leaderboard::boardEntries() const {
@@ -102,18 +97,6 @@ bool Leaderboard::setUploadDetail(int32_t index, int32_t value) {
 void Leaderboard::clearUploadDetails() {
     memset(uploadDetails, 0, sizeof(uploadDetails));
     uploadDetailCount = 0;
-}
-
-// Steam's count is how many details the entry has; at most kMaxDetails of them were read.
-int32_t Leaderboard::slotDetailCount(int32_t index) const {
-    const LeaderboardEntry_t* entry = slot(index);
-    if (entry == nullptr)
-        return -1;
-    return entry->details < 0 ? 0 : entry->details > kMaxDetails ? kMaxDetails : entry->details;
-}
-
-const int32_t* Leaderboard::slotDetail(int32_t index, int32_t detail) const {
-    return detail >= 0 && detail < slotDetailCount(index) ? &details[index][detail] : nullptr;
 }
 
 bool Leaderboard::download(ELeaderboardDataRequest kind, int32_t start, int32_t end) {
@@ -164,6 +147,7 @@ void Leaderboard::handleFindResult(LeaderboardFindResult_t* payload, bool ioFail
     }
     leaderboardHandle = payload->leaderboard;
     leaderboardStatus = kRequestSucceeded;
+    keepBoardName();
 }
 
 void Leaderboard::handleScoreUploaded(LeaderboardScoreUploaded_t* payload, bool ioFailure) {
@@ -215,6 +199,21 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
     scoresReady = true;
     scoresStatus = kRequestSucceeded;
     askForMissingNames();
+}
+
+// The name is asked once, when the board is found: a board's name never changes, and a
+// reader then needs no Steam. Steam keeps names below 128 bytes; a longer one is cut after its
+// last whole UTF-8 character.
+void Leaderboard::keepBoardName() {
+    ISteamUserStats* stats = steamContext().userStats;
+    const char* name = stats != nullptr ? stats->GetLeaderboardName(leaderboardHandle) : nullptr;
+    size_t n = name != nullptr ? strnlen(name, sizeof(leaderboardName)) : 0;
+    if (n == sizeof(leaderboardName))
+        for (--n; n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80;)
+            --n;
+    if (n > 0)
+        memcpy(leaderboardName, name, n);
+    leaderboardName[n] = '\0';
 }
 
 void Leaderboard::emptySlot(int32_t index) {

@@ -60,14 +60,24 @@ class Leaderboard {
     // The name Steam gives the slot's user: the player's nickname for them, else their persona
     // name; empty for a slot without an entry. Null without a friends interface.
     const char* slotName(const LeaderboardEntry_t& entry) const;
-    // The found board's name as Steam gives it; null without a board or user-stats interface.
-    const char* boardName() const;
+    // The found board's name as Steam gave it when the board was found; null without a board.
+    const char* boardName() const { return leaderboardHandle != 0 ? leaderboardName : nullptr; }
     // Steam's count of the entries on the whole found board; -1 without a board or interface.
     int32_t boardEntries() const;
-    // The details the slot's entry carries, 0 to 64; -1 for a slot number outside 0 to 9.
-    int32_t slotDetailCount(int32_t index) const;
+    // The details the slot's entry carries, 0 to 64 (Steam's count is how many the entry has,
+    // of which at most 64 were read); -1 for a slot number outside 0 to 9.
+    int32_t slotDetailCount(int32_t index) const {
+        return static_cast<uint32_t>(index) < kSlots ? detailsRead(entries[index]) : -1;
+    }
     // Null for a bad slot number, or a detail index outside 0 to that count - 1.
-    const int32_t* slotDetail(int32_t index, int32_t detail) const;
+    const int32_t* slotDetail(int32_t index, int32_t detail) const {
+        if (static_cast<uint32_t>(index) >= kSlots)
+            return nullptr;
+        // The same bound as detailsRead, without clamping the count first.
+        return static_cast<uint32_t>(detail) < kMaxDetails && detail < entries[index].details
+                   ? &details[index][detail]
+                   : nullptr;
+    }
 
     void handleFindResult(LeaderboardFindResult_t* payload, bool ioFailure);
     void handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload, bool ioFailure);
@@ -88,12 +98,16 @@ class Leaderboard {
     const CCallbackBase* binding(int index) const;
 
   private:
+    static int32_t detailsRead(const LeaderboardEntry_t& entry) {
+        return entry.details < 0 ? 0 : entry.details > kMaxDetails ? kMaxDetails : entry.details;
+    }
     // Clears the board as every find does; the user-stats interface to ask, or null.
     ISteamUserStats* startFind();
     void armFind(SteamAPICall_t call);
     bool download(ELeaderboardDataRequest kind, int32_t start, int32_t end);
     bool upload(ELeaderboardUploadScoreMethod method, int32_t score);
     void emptySlot(int32_t index);
+    void keepBoardName();
     void askForMissingNames();
 
     SteamLeaderboard_t leaderboardHandle;
@@ -113,5 +127,6 @@ class Leaderboard {
     uint16_t missingNames; // bit i: slot i's user's name not yet known to Steam
     int32_t uploadDetails[kMaxDetails];
     int32_t uploadDetailCount; // 1 + the highest index set since the last clear, 0 when none
+    char leaderboardName[128]; // the found board's, "" while there is none
     static_assert(sizeof(missingNames) * 8 >= kSlots, "a bit of missingNames for every slot");
 };

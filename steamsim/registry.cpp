@@ -161,8 +161,7 @@ void simResetRegistry() {
 
 extern "C" {
 
-STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallback(CCallbackBase* callback,
-                                                           int callbackId) {
+STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallback(CCallbackBase* callback, int callbackId) {
     simCount(SIM_SteamAPI_RegisterCallback);
     void* object = callback;
     const int existing = object != nullptr ? findCallback(object) : -1;
@@ -213,7 +212,7 @@ STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_UnregisterCallback(CCallbackBase* call
 }
 
 STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallResult(CCallbackBase* callback,
-                                                             SteamAPICall_t call) {
+                                                            SteamAPICall_t call) {
     simCount(SIM_SteamAPI_RegisterCallResult);
     void* object = callback;
     const char* problem = nullptr;
@@ -246,7 +245,7 @@ STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_RegisterCallResult(CCallbackBase* call
 }
 
 STEAMSIM_EXPORT void TAVRIX_CALL SteamAPI_UnregisterCallResult(CCallbackBase* callback,
-                                                               SteamAPICall_t call) {
+                                                              SteamAPICall_t call) {
     simCount(SIM_SteamAPI_UnregisterCallResult);
     void* object = callback;
     const char* result = "violation";

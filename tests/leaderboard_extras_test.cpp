@@ -383,8 +383,9 @@ TEST_F(FindOrCreateTest, MeetsTheFaultsOfFinds) {
     EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
 }
 
-// The name and the total go with the found board: -1 after a find clears it, after a shutdown
-// (no Steam to ask) and for a board Steam will not name; the name is cut under the capacity
+// The name and the total go with the found board: -1 while there is none. The name is asked
+// once, when the board is found, and stays through a shutdown like the table; the total is
+// Steam's count, asked at each call, so -1 without Steam. The name is cut under the capacity
 // rule, and a missing record is refused.
 TEST_F(FindOrCreateTest, NameAndTotalFollowTheFoundBoard) {
     const std::string longName = "Bestenliste f\xC3\xBCr alle";
@@ -407,9 +408,12 @@ TEST_F(FindOrCreateTest, NameAndTotalFollowTheFoundBoard) {
 
     steamsim_add_entry(longName.c_str(), kPlayer, 5);
     EXPECT_EQ(getLeaderboardTotalEntries(), num(31)); // Steam's count, asked each time
+    const int namesAsked = steamsim_call_count("GetLeaderboardName");
+    EXPECT_EQ(boardName(kEngineTrue), longName);
+    EXPECT_EQ(steamsim_call_count("GetLeaderboardName"), namesAsked);
     shutdownSteam();
     EXPECT_EQ(getLeaderboardTotalEntries(), kEngineError);
-    EXPECT_EQ(boardName(kEngineError), "kept");
+    EXPECT_EQ(boardName(kEngineTrue), longName);
     ASSERT_EQ(initSteam(), kEngineTrue);
     EXPECT_EQ(getLeaderboardTotalEntries(), num(31));
     find("Missing");
@@ -438,4 +442,19 @@ TEST_F(FindOrCreateTest, ANameOf128BytesOrMoreIsNotCreated) {
     pump();
     EXPECT_EQ(isLeaderboardReady(), 0);
     EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
+}
+
+// A name Steam gives at 128 bytes or more (it should not) is kept to 127 bytes, cut after its
+// last whole UTF-8 character.
+TEST_F(FindOrCreateTest, ABoardNameTooLongForSteamIsCutAtACharacter) {
+    const std::string name = std::string(126, 'n') + "\xC3\xBC" + "tail";
+    steamsim_add_board(name.c_str());
+    start();
+    TestString record(300, name.c_str());
+    findLeaderboard(record.get());
+    pump();
+    ASSERT_EQ(isLeaderboardReady(), kEngineTrue);
+    TestString s(300, "kept");
+    EXPECT_EQ(getLeaderboardName(s.get()), kEngineTrue);
+    EXPECT_EQ(s.text(), std::string(126, 'n'));
 }
