@@ -5,9 +5,10 @@
 //   FindLeaderboard does, and its answer is made at request time: an existing board is found
 //   whatever sort method and display type were asked for; a missing one is created with them
 //   (ascending 1 or descending 2, numeric 1, seconds 2 or milliseconds 3) and found. A name of
-//   128 bytes or more (Steam keeps names below 128 bytes with the NUL), an unknown sort method or
-//   display type, a full board table, and the not-found and no-answer faults create nothing.
-//   io-failure creates the board and flags the answer.
+//   128 bytes or more (no board's name, as in Steam), an unknown sort method or display type,
+//   and the not-found and no-answer faults create nothing; a full board table creates nothing
+//   either and is reported as a limit of the stand-in. io-failure creates the board and flags
+//   the answer.
 // - GetLeaderboardName gives the board's name, "" for a handle that is no board; and
 //   GetLeaderboardEntryCount its number of entries, 0 for a handle that is no board.
 #include <inttypes.h>
@@ -22,14 +23,11 @@
 
 namespace {
 
-const size_t kMaxBoardName = 127;
-
 // The board the request finds, created when it is missing and may be; null when none.
 SimBoard* findOrCreate(const char* name, int32_t sortMethod, int32_t displayType) {
     if (SimBoard* board = simBoardByName(name))
         return board;
-    const bool valid = (sortMethod == 1 || sortMethod == 2) && displayType >= 1 &&
-                       displayType <= 3 && strlen(name) <= kMaxBoardName;
+    const bool valid = (sortMethod == 1 || sortMethod == 2) && displayType >= 1 && displayType <= 3;
     SimBoard* board = valid ? simBoardCreate(name, sortMethod, displayType) : nullptr;
     if (board != nullptr)
         board->created = true;

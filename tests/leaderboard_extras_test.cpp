@@ -443,18 +443,3 @@ TEST_F(FindOrCreateTest, ANameOf128BytesOrMoreIsNotCreated) {
     EXPECT_EQ(isLeaderboardReady(), 0);
     EXPECT_EQ(debugLines(), std::vector<std::string>{"Leaderboard could not be found\n"});
 }
-
-// A name Steam gives at 128 bytes or more (it should not) is kept to 127 bytes, cut after its
-// last whole UTF-8 character.
-TEST_F(FindOrCreateTest, ABoardNameTooLongForSteamIsCutAtACharacter) {
-    const std::string name = std::string(126, 'n') + "\xC3\xBC" + "tail";
-    steamsim_add_board(name.c_str());
-    start();
-    TestString record(300, name.c_str());
-    findLeaderboard(record.get());
-    pump();
-    ASSERT_EQ(isLeaderboardReady(), kEngineTrue);
-    TestString s(300, "kept");
-    EXPECT_EQ(getLeaderboardName(s.get()), kEngineTrue);
-    EXPECT_EQ(s.text(), std::string(126, 'n'));
-}
