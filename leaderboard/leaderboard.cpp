@@ -17,7 +17,7 @@ Leaderboard::Leaderboard()
     : leaderboardHandle(0), entryCount(0), entries(), scoresReady(false),
       leaderboardStatus(kRequestPending), scoresStatus(kRequestPending),
       uploadRequestStatus(kRequestPending), uploadScoreChanged(false), uploadGlobalRank(0),
-      missingNames(0), uploadDetailCount(0), leaderboardName() {
+      missingNames(0), uploadDetailCount(0), leaderboardName(), leaderboardNameKept(false) {
     memset(entries, 0, sizeof(entries));
     memset(details, 0, sizeof(details));
     memset(uploadDetails, 0, sizeof(uploadDetails));
@@ -27,6 +27,7 @@ ISteamUserStats* Leaderboard::startFind() {
     scoresReady = false;
     leaderboardHandle = 0;
     leaderboardName[0] = '\0';
+    leaderboardNameKept = false;
     leaderboardStatus = kRequestFailed;
     return steamContext().userStats;
 }
@@ -205,8 +206,8 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
 // reader then needs no Steam. Steam keeps names below 128 bytes; a longer one is cut after its
 // last whole UTF-8 character.
 void Leaderboard::keepBoardName() {
-    ISteamUserStats* stats = steamContext().userStats;
-    const char* name = stats != nullptr ? stats->GetLeaderboardName(leaderboardHandle) : nullptr;
+    const char* name = askBoardName();
+    leaderboardNameKept = name != nullptr;
     size_t n = name != nullptr ? strnlen(name, sizeof(leaderboardName)) : 0;
     if (n == sizeof(leaderboardName))
         for (--n; n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80;)
@@ -214,6 +215,11 @@ void Leaderboard::keepBoardName() {
     if (n > 0)
         memcpy(leaderboardName, name, n);
     leaderboardName[n] = '\0';
+}
+
+const char* Leaderboard::askBoardName() const {
+    ISteamUserStats* stats = steamContext().userStats;
+    return stats != nullptr ? stats->GetLeaderboardName(leaderboardHandle) : nullptr;
 }
 
 void Leaderboard::emptySlot(int32_t index) {

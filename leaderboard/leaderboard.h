@@ -61,7 +61,13 @@ class Leaderboard {
     // name; empty for a slot without an entry. Null without a friends interface.
     const char* slotName(const LeaderboardEntry_t& entry) const;
     // The found board's name as Steam gave it when the board was found; null without a board.
-    const char* boardName() const { return leaderboardHandle != 0 ? leaderboardName : nullptr; }
+    // An answer that came while Steam was shut down could not ask for it: Steam is asked now,
+    // and null when it cannot be.
+    const char* boardName() const {
+        if (leaderboardHandle == 0)
+            return nullptr;
+        return leaderboardNameKept ? leaderboardName : askBoardName();
+    }
     // Steam's count of the entries on the whole found board; -1 without a board or interface.
     int32_t boardEntries() const;
     // The details the slot's entry carries, 0 to 64 (Steam's count is how many the entry has,
@@ -108,6 +114,7 @@ class Leaderboard {
     bool upload(ELeaderboardUploadScoreMethod method, int32_t score);
     void emptySlot(int32_t index);
     void keepBoardName();
+    const char* askBoardName() const;
     void askForMissingNames();
 
     SteamLeaderboard_t leaderboardHandle;
@@ -128,5 +135,6 @@ class Leaderboard {
     int32_t uploadDetails[kMaxDetails];
     int32_t uploadDetailCount; // 1 + the highest index set since the last clear, 0 when none
     char leaderboardName[128]; // the found board's, "" while there is none
+    bool leaderboardNameKept;  // leaderboardName holds the found board's name
     static_assert(sizeof(missingNames) * 8 >= kSlots, "a bit of missingNames for every slot");
 };

@@ -196,14 +196,17 @@ EngineNumber getLeaderboardTotalEntries() {
     return engineFromInt(g_leaderboard->boardEntries());
 }
 
-// Without a board -1 and the record untouched.
+// Without a board, or a name Steam can give, -1 and the record untouched.
 EngineNumber getLeaderboardName(EngineString* name) {
     if (g_leaderboard == nullptr)
         return noService::getLeaderboardName;
+    if (engineStringText(name) == nullptr)
+        return refused::getLeaderboardName;
     const char* text = g_leaderboard->boardName();
     if (text == nullptr)
-        return engineStringText(name) != nullptr ? kEngineError : refused::getLeaderboardName;
-    return engineStringWrite(name, text) ? kEngineTrue : refused::getLeaderboardName;
+        return kEngineError;
+    engineStringWrite(name, text);
+    return kEngineTrue;
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

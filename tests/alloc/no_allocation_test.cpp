@@ -1,8 +1,8 @@
 // After initSteam has returned, no export and no handler allocates: every export called with
 // typical and with bad arguments, in every state Steam can be in, and every handler run by
-// runSteamCallbacks (stats received, stats stored, achievement stored, find, a download of ten
-// entries, upload), on success and on failure, with the allocation counter on only around
-// those calls.
+// runSteamCallbacks (stats received, stats stored, achievement stored, find and find-or-create,
+// a download of ten entries with their details, uploads with and without details, kept and
+// forced), on success and on failure, with the allocation counter on only around those calls.
 //
 // The plugin's code is linked into this program and called directly, its services released
 // after each test (in the product they live until the process ends). The first initSteam of
@@ -33,6 +33,7 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     Record board(64, "Weekly");
     Record achievement(64, kAchievement);
     Record text(64, "stale");
+    Record created(64, "Created");
     EngineNumber sink[5] = {};
     EngineNumber bound = 0;
 
@@ -75,6 +76,7 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     });
     EXPECT_EQ(sink[2], num(55)); // ranks 1 to 10
     EXPECT_EQ(sink[3], num(10)); // ten names given
+    EXPECT_EQ(getLeaderboardItem_Detail(num(9), num(63)), num(963));
 
     counted("uploadScore and its answer", [&] {
         uploadScore(num(500));
@@ -94,6 +96,30 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     });
     EXPECT_EQ(isScoresReady(), kEngineTrue);
 
+    counted("find-or-create, details, forced uploads and their answers", [&] {
+        setUploadDetail(num(0), num(7));
+        setUploadDetail(num(63), num(9));
+        uploadScore(num(600));
+        pump();
+        uploadScoreForce(num(450));
+        pump();
+        clearUploadDetails();
+        uploadScoreForce(num(460));
+        pump();
+        findOrCreateLeaderboard(created.get(), num(1), num(3));
+        pump();
+        readEverything(text.get());
+        findOrCreateLeaderboard(board.get(), num(2), num(1));
+        pump();
+        downloadScoresGlobal(num(1), num(10));
+        pump();
+        readEverything(text.get());
+    });
+    EXPECT_EQ(steamsim_board_info("Created", nullptr, nullptr), 2);
+    EXPECT_EQ(steamsim_board_score("Weekly", kPlayer), 460);
+    EXPECT_EQ(getLeaderboardItem_DetailCount(num(9)), num(64));
+    EXPECT_EQ(getLeaderboardTotalEntries(), num(kUsers + 1));
+
     counted("requestStats and its answer", [&] {
         requestStats();
         pump();
@@ -107,7 +133,8 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     });
     EXPECT_EQ(statsReceived(), kEngineTrue);
     EXPECT_TRUE(debug_lines::count() == 0) << "a failure line on the typical road";
-    EXPECT_TRUE(player.intact() && board.intact() && achievement.intact() && text.intact());
+    EXPECT_TRUE(player.intact() && board.intact() && achievement.intact() && text.intact() &&
+                created.intact());
     expectNoAllocation();
 }
 
@@ -136,8 +163,9 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
     const EngineNumber numbers[] = {num(0),   num(1),    num(9),    num(10),   num(-1),
                                     num(0.5), num(-0.5), num(9.99), INT32_MIN, INT32_MAX};
     const EngineNumber pairs[][2] = {
-        {num(1), num(10)}, {num(-4), num(5)},     {num(10), num(1)},     {num(50), num(60)},
-        {num(0), num(0)},  {num(0.5), num(-0.5)}, {INT32_MIN, INT32_MAX}};
+        {num(1), num(10)}, {num(-4), num(5)},     {num(10), num(1)},      {num(50), num(60)},
+        {num(0), num(0)},  {num(0.5), num(-0.5)}, {INT32_MIN, INT32_MAX}, {num(2), num(1)},
+        {num(1), num(3)},  {num(9), num(63)},     {num(9), num(64)}};
 
     // One round: every export but the two that start and stop Steam, with every argument,
     // then the board found and scores downloaded again, so the next round finds them there.
@@ -158,10 +186,14 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
             } else if (n == 0) {
                 for (EngineString* s : records)
                     callLinked(e, nullptr, s);
-            } else {
+            } else if (n == 1) {
                 for (EngineNumber number : numbers)
                     for (EngineString* s : records)
                         callLinked(e, &number, s);
+            } else {
+                for (const auto& p : pairs)
+                    for (EngineString* s : records)
+                        callLinked(e, p, s);
             }
             pump();
         }

@@ -31,7 +31,12 @@ void NoAllocationAfterStart::SetUp() {
         const std::string name = i == kLongNamedUser ? kLongName : "Racer " + std::to_string(i);
         steamsim_add_user(kUserBase + i, name.c_str(), i == kNicknamedUser ? "Pal" : nullptr, i % 2,
                           i == kLateUser ? 2 : 0);
-        steamsim_add_entry("Weekly", kUserBase + i, 1000 - 10 * i);
+        // Entry i carries i details, from the ninth on all 64 Steam keeps: downloads read them.
+        int32_t details[64];
+        const int count = i < 8 ? i : 64;
+        for (int d = 0; d < count; ++d)
+            details[d] = i * 100 + d;
+        steamsim_add_entry_details("Weekly", kUserBase + i, 1000 - 10 * i, details, count);
     }
     steamsim_add_board("Empty");
     debug_lines::install();

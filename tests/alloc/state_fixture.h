@@ -69,10 +69,24 @@ class NoAllocationAfterStart : public ::testing::Test {
         }
     }
 
+    // Each slot's detail count and every detail index from -1 to 64.
+    static EngineNumber readAllDetails() {
+        EngineNumber sum = 0;
+        for (int i = 0; i < 10; ++i) {
+            sum += getLeaderboardItem_DetailCount(num(i));
+            for (int d = -1; d <= 64; ++d)
+                sum += getLeaderboardItem_Detail(num(i), num(d));
+        }
+        return sum;
+    }
+
     // Every export that reports state, and every reader of every slot.
     static void readEverything(EngineString* text) {
         EngineNumber sink[5] = {};
         readAllSlots(text, sink);
+        readAllDetails();
+        getLeaderboardTotalEntries();
+        getLeaderboardName(text);
         statsReceived();
         isLeaderboardReady();
         isScoresReady();

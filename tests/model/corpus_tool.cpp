@@ -29,7 +29,8 @@ bool sameSteps(const model::Sequence& a, const model::Sequence& b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].kind != b[i].kind || a[i].a != b[i].a || a[i].b != b[i].b)
+        if (a[i].kind != b[i].kind || a[i].a != b[i].a || a[i].b != b[i].b || a[i].c != b[i].c ||
+            a[i].d != b[i].d)
             return false;
     return true;
 }

@@ -70,18 +70,20 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
         std::unique_ptr<InputRecord> input;
         std::unique_ptr<OutputRecord> output;
         ExportArgument args[script_export::kMaxArguments] = {};
-        int numbers = 0;
+        const ArgumentFields fields = argumentFields(*e);
         for (int i = 0; i < e->arguments.count; ++i) {
+            const int f = fields.of[i];
             switch (e->arguments.kinds[i]) {
             case script_export::Argument::NumberIn:
-                args[i].number = numbers++ == 0 ? s.a : s.b;
+                args[i].number = s.field(f);
                 break;
             case script_export::Argument::TextIn:
-                input.reset(new InputRecord(textAt(textsReadBy(s.kind).texts, s.a), s.b));
+                input.reset(
+                    new InputRecord(textAt(textsReadBy(s.kind).texts, s.field(f)), s.field(f + 1)));
                 args[i].string = input->get();
                 break;
             case script_export::Argument::TextOut:
-                output.reset(new OutputRecord(recordKind(s.b), capacity));
+                output.reset(new OutputRecord(recordKind(s.field(f)), capacity));
                 args[i].string = output->get();
                 break;
             }

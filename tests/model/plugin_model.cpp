@@ -194,6 +194,8 @@ std::string PluginModel::textFor(const Step& step) const {
         const Slot* s = slotAt(step.a);
         return s != nullptr ? decimal(s->steamId) : "";
     }
+    if (step.kind == StepKind::getLeaderboardName)
+        return board_ != 0 ? steam_.boardName(board_) : "";
     return "";
 }
 
@@ -233,13 +235,15 @@ int32_t PluginModel::download(int request, int32_t start, int32_t end) {
     return kTrue; // sent, even when Steam gave no call
 }
 
-void PluginModel::upload(int32_t score) {
+void PluginModel::upload(int32_t score, int method) {
     if (!services_)
         return;
     uploadStatus_ = -1;
     if (board_ == 0 || !steam_.started())
         return;
-    pendingUpload_ = steam_.uploadScore(board_, score);
+    pendingUpload_ = steam_.uploadScore(
+        board_, score, method,
+        std::vector<int32_t>(uploadDetails_.begin(), uploadDetails_.begin() + uploadDetailCount_));
     uploadStatus_ = pendingUpload_ != 0 ? 0 : -1;
 }
 
@@ -262,6 +266,7 @@ void PluginModel::deliver(const Answer& a) {
             board_ = a.board;
             leaderboardReady_ = true;
             findStatus_ = 1;
+            boardNameKept_ = steam_.started();
         }
         return;
     case kUploadAnswer:
@@ -292,8 +297,9 @@ void PluginModel::deliver(const Answer& a) {
         if (n <= 0)
             return;
         for (int i = 0; i < kSlots; ++i)
-            slots_[i] =
-                i < entryCount_ ? Slot{a.rows[i].steamId, a.rows[i].rank, a.rows[i].score} : Slot();
+            slots_[i] = i < entryCount_ ? Slot{a.rows[i].steamId, a.rows[i].rank, a.rows[i].score,
+                                               a.rows[i].details}
+                                        : Slot();
         scoresReady_ = true;
         // The plugin asks Steam for every delivered user's name; those it knows are not missing.
         missingNames_ = 0;
@@ -417,6 +423,27 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         return outputMissing ? untouched(kError) : slotSteamId(s.a, capacity);
     case StepKind::isNamesReady:
         return result(namesReady());
+    // the leaderboard extras
+    case StepKind::uploadScoreForce:
+        upload(numberToInt(s.a), 2);
+        return result(0);
+    case StepKind::setUploadDetail:
+        return result(setUploadDetail(s.a, s.b));
+    case StepKind::clearUploadDetails:
+        clearUploadDetails();
+        return result(0);
+    case StepKind::getLeaderboardItem_DetailCount:
+        return result(detailCount(s.a));
+    case StepKind::getLeaderboardItem_Detail:
+        return result(detail(s.a, s.b));
+    case StepKind::findOrCreateLeaderboard: {
+        const std::string name = textAt(kBoardNames, s.a);
+        return findOrCreate(inputMissing ? nullptr : &name, s.c, s.d);
+    }
+    case StepKind::getLeaderboardTotalEntries:
+        return result(totalEntries());
+    case StepKind::getLeaderboardName:
+        return outputMissing ? untouched(kError) : boardName(capacity);
     case StepKind::setFault:
         steam_.setFault(s.a, s.b);
         break;
@@ -448,6 +475,71 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         break;
     }
     return Outcome();
+}
+
+// ---- the leaderboard extras ----
+
+int32_t PluginModel::detailCount(int32_t rawIndex) const {
+    const Slot* s = slotAt(rawIndex);
+    return s != nullptr ? intToNumber(static_cast<int32_t>(s->details.size())) : kError;
+}
+
+int32_t PluginModel::detail(int32_t rawIndex, int32_t rawDetail) const {
+    const Slot* s = slotAt(rawIndex);
+    const int32_t d = numberToInt(rawDetail);
+    if (s == nullptr || d < 0 || d >= static_cast<int32_t>(s->details.size()))
+        return kError;
+    return intToNumber(s->details[static_cast<size_t>(d)]);
+}
+
+// Steam's count, asked at each call: none without a board or the user-stats interface.
+int32_t PluginModel::totalEntries() const {
+    if (!services_ || board_ == 0 || !steam_.started())
+        return kError;
+    return intToNumber(steam_.boardEntryCount(board_));
+}
+
+// The name kept when the board was found, written after a shutdown too; when the find answer
+// came while Steam was shut down, Steam is asked at each read.
+Outcome PluginModel::boardName(uint32_t capacity) const {
+    if (!services_ || board_ == 0 || (!boardNameKept_ && !steam_.started()))
+        return untouched(kError);
+    return written(kTrue, steam_.boardName(board_), capacity);
+}
+
+// A find in every respect; a sort or display Steam does not know is refused before Steam is
+// asked, so an earlier find stays in flight.
+Outcome PluginModel::findOrCreate(const std::string* name, int32_t rawSort, int32_t rawDisplay) {
+    if (!services_ || name == nullptr)
+        return result(0);
+    leaderboardReady_ = false;
+    scoresReady_ = false;
+    board_ = 0;
+    findStatus_ = -1;
+    const int32_t sort = numberToInt(rawSort);
+    const int32_t display = numberToInt(rawDisplay);
+    if (!steam_.started() || (sort != 1 && sort != 2) || display < 1 || display > 3)
+        return result(0);
+    pendingFind_ = steam_.findOrCreateLeaderboard(*name, sort, display);
+    findStatus_ = pendingFind_ != 0 ? 0 : -1;
+    return result(0);
+}
+
+int32_t PluginModel::setUploadDetail(int32_t rawIndex, int32_t rawValue) {
+    const int32_t i = numberToInt(rawIndex);
+    if (!services_ || i < 0 || i >= 64)
+        return kError;
+    uploadDetails_[static_cast<size_t>(i)] = numberToInt(rawValue);
+    if (i >= uploadDetailCount_)
+        uploadDetailCount_ = i + 1;
+    return kTrue;
+}
+
+void PluginModel::clearUploadDetails() {
+    if (!services_)
+        return;
+    uploadDetails_.assign(64, 0);
+    uploadDetailCount_ = 0;
 }
 
 } // namespace model

@@ -38,6 +38,7 @@ struct Slot {
     uint64_t steamId = 0;
     int32_t rank = 0;
     int32_t score = 0;
+    std::vector<int32_t> details; // at most 64
 };
 
 class PluginModel {
@@ -80,6 +81,12 @@ class PluginModel {
     // getSteamInitError into a buffer of `capacity` bytes.
     Outcome initError(uint32_t capacity) const;
     Outcome slotSteamId(int32_t rawIndex, uint32_t capacity) const;
+    // The leaderboard extras' readers, as raw EngineNumbers; the board's name into a buffer of
+    // `capacity` bytes.
+    int32_t detailCount(int32_t rawIndex) const;
+    int32_t detail(int32_t rawIndex, int32_t rawDetail) const;
+    int32_t totalEntries() const;
+    Outcome boardName(uint32_t capacity) const;
 
     bool hasServices() const { return services_; }
     int32_t entryCount() const { return entryCount_; }
@@ -90,7 +97,11 @@ class PluginModel {
     void requestStats();
     void findLeaderboard(const std::string& name);
     int32_t download(int request, int32_t start, int32_t end);
-    void upload(int32_t score);
+    void upload(int32_t score, int method = 1);
+    // The leaderboard extras' requests and the details kept for uploads.
+    Outcome findOrCreate(const std::string* name, int32_t rawSort, int32_t rawDisplay);
+    int32_t setUploadDetail(int32_t rawIndex, int32_t rawValue);
+    void clearUploadDetails();
     void deliver(const Answer& answer);
     void line(const std::string& text) { debug_.push_back(text); }
 
@@ -119,6 +130,9 @@ class PluginModel {
     // Slots whose user's name Steam did not yet know when the plugin last asked: the plugin
     // asks again for these only, when isNamesReady is read while Steam runs.
     mutable uint16_t missingNames_ = 0;
+    std::vector<int32_t> uploadDetails_ = std::vector<int32_t>(64); // the first n are sent
+    int32_t uploadDetailCount_ = 0;
+    bool boardNameKept_ = false; // the find answer came while Steam could be asked the name
     std::vector<std::string> debug_;
 };
 

@@ -14,6 +14,10 @@ const int32_t kReadIndexes[kReadIndexCount] = {
     10240, 10229, 2560, 1023, -512, -1,   -1024, INT_MIN, INT_MAX,
 };
 
+const int32_t kDetailReadIndexes[kDetailReadIndexCount] = {
+    0, 1024, 2048, 3072, 5120, 63 * 1024, 64 * 1024, 2560, -1, -1024, INT_MIN, INT_MAX,
+};
+
 Readings modelReadings(const PluginModel& m) {
     Readings r;
     r.statsReceived = m.statsReceived();
@@ -37,6 +41,13 @@ Readings modelReadings(const PluginModel& m) {
     r.player = m.playerName(kReadCapacity);
     r.playerSteamId = m.playerSteamId(kReadCapacity);
     r.initError = m.initError(kReadCapacity);
+    r.totalEntries = m.totalEntries();
+    r.boardName = m.boardName(kReadCapacity);
+    for (int i = 0; i < kReadIndexCount; ++i) {
+        r.detailCount[i] = m.detailCount(kReadIndexes[i]);
+        for (int d = 0; d < kDetailReadIndexCount; ++d)
+            r.detail[i][d] = m.detail(kReadIndexes[i], kDetailReadIndexes[d]);
+    }
     return r;
 }
 
@@ -72,6 +83,14 @@ Readings pluginReadings(std::string* problem) {
     r.playerSteamId = observe(record, getPlayerSteamID(record.get()), problem);
     record.reset();
     r.initError = observe(record, getSteamInitError(record.get()), problem);
+    r.totalEntries = getLeaderboardTotalEntries();
+    record.reset();
+    r.boardName = observe(record, getLeaderboardName(record.get()), problem);
+    for (int i = 0; i < kReadIndexCount; ++i) {
+        r.detailCount[i] = getLeaderboardItem_DetailCount(kReadIndexes[i]);
+        for (int d = 0; d < kDetailReadIndexCount; ++d)
+            r.detail[i][d] = getLeaderboardItem_Detail(kReadIndexes[i], kDetailReadIndexes[d]);
+    }
     return r;
 }
 
@@ -141,6 +160,24 @@ std::string compareReadings(const Readings& e, const Readings& a) {
     const std::string initError = compareOutcomes(e.initError, a.initError);
     if (!initError.empty())
         out += "  getSteamInitError: " + initError + "\n";
+    number(out, "getLeaderboardTotalEntries", 0, e.totalEntries, a.totalEntries);
+    const std::string board = compareOutcomes(e.boardName, a.boardName);
+    if (!board.empty())
+        out += "  getLeaderboardName: " + board + "\n";
+    for (int i = 0; i < kReadIndexCount; ++i) {
+        const int32_t index = kReadIndexes[i];
+        number(out, "getLeaderboardItem_DetailCount", index, e.detailCount[i], a.detailCount[i]);
+        for (int d = 0; d < kDetailReadIndexCount; ++d)
+            if (e.detail[i][d] != a.detail[i][d]) {
+                char text[160];
+                snprintf(text, sizeof(text),
+                         "  getLeaderboardItem_Detail(raw %ld, raw %ld): expected raw %ld, "
+                         "plugin raw %ld\n",
+                         static_cast<long>(index), static_cast<long>(kDetailReadIndexes[d]),
+                         static_cast<long>(e.detail[i][d]), static_cast<long>(a.detail[i][d]));
+                out += text;
+            }
+    }
     return out;
 }
 

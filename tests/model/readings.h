@@ -1,7 +1,8 @@
 // Everything the reading exports report at one moment: the four flags, the four statuses, the
 // entry count, the upload's rank and changed flag, the five slot readers at every slot and at
-// indexes around and far outside 0 to 9, and the player's name and Steam ID. Taken from the
-// model and from the plugin after every step and compared whole.
+// indexes around and far outside 0 to 9, and the player's name and Steam ID; the board's total
+// and name, and each slot's detail count and details at indexes in and around 0 to 63. Taken from
+// the model and from the plugin after every step and compared whole.
 #pragma once
 
 #include <stdint.h>
@@ -18,6 +19,10 @@ extern const int32_t kReadIndexes[];
 enum { kReadIndexCount = 19 };
 // The capacity of the record the name readers get (enough for most names, so cuts show too).
 const uint32_t kReadCapacity = 64;
+// Raw detail indexes read at every read index: the first details, the last one Steam keeps
+// (63), one past it, fractions and values below 0.
+extern const int32_t kDetailReadIndexes[];
+enum { kDetailReadIndexCount = 12 };
 
 struct Readings {
     int32_t statsReceived;
@@ -39,6 +44,11 @@ struct Readings {
     Outcome player;
     Outcome playerSteamId;
     Outcome initError;
+    // the leaderboard extras
+    int32_t totalEntries;
+    Outcome boardName;
+    int32_t detailCount[kReadIndexCount];
+    int32_t detail[kReadIndexCount][kDetailReadIndexCount];
 };
 
 Readings modelReadings(const PluginModel& plugin);

@@ -7,11 +7,13 @@ namespace model {
 
 namespace {
 
-Step s(StepKind kind, int32_t a = 0, int32_t b = 0) {
+Step s(StepKind kind, int32_t a = 0, int32_t b = 0, int32_t c = 0, int32_t d = 0) {
     Step step;
     step.kind = kind;
     step.a = a;
     step.b = b;
+    step.c = c;
+    step.d = d;
     return step;
 }
 
@@ -152,6 +154,43 @@ std::vector<NamedSequence> seedSequences() {
           s(StepKind::getPlayerSteamID, 0, kOutExactFit),
           s(StepKind::downloadScoresFriends),
           s(StepKind::getScoresStatus)}},
+        // A board made on first use (ascending), uploads with details, a forced upload over a
+        // better score, details read back; a sort Steam does not know, and a find-or-create
+        // that finds an existing board with its entries' details.
+        {"board-extras",
+         {init,
+          kPump,
+          s(StepKind::findOrCreateLeaderboard, board("Missing"), kInExactFit, 1024, 3072),
+          kPump,
+          s(StepKind::getLeaderboardName, 0, kOutExactFit),
+          s(StepKind::getLeaderboardTotalEntries),
+          s(StepKind::setUploadDetail, 2048, 7168),
+          s(StepKind::setUploadDetail, 0, -1024),
+          s(StepKind::uploadScore, 102400),
+          kPump,
+          s(StepKind::uploadScore, 1024000),
+          kPump,
+          s(StepKind::setUploadDetail, 64 * 1024, 1024),
+          s(StepKind::uploadScoreForce, 1024000),
+          kPump,
+          s(StepKind::downloadScoresGlobal, 1024, 10240),
+          kPump,
+          s(StepKind::getLeaderboardItem_DetailCount, 0),
+          s(StepKind::getLeaderboardItem_Detail, 0, 2048),
+          s(StepKind::clearUploadDetails),
+          s(StepKind::uploadScoreForce, 5120),
+          kPump,
+          s(StepKind::findOrCreateLeaderboard, board("Ten"), kInRoomy, 0, 1024),
+          s(StepKind::getLeaderboardStatus),
+          s(StepKind::findOrCreateLeaderboard, board("Ten"), kInRoomy, 2048, 1024),
+          kPump,
+          s(StepKind::downloadScoresGlobal, 1024, 10240),
+          kPump,
+          s(StepKind::getLeaderboardItem_Detail, 1024, 63 * 1024),
+          s(StepKind::getLeaderboardName, 0, kOutCap2),
+          s(StepKind::shutdownSteam),
+          s(StepKind::getLeaderboardName, 0, kOutExactFit),
+          s(StepKind::getLeaderboardTotalEntries)}},
     };
 }
 

@@ -6,17 +6,21 @@
 namespace model {
 
 const char* const kSentNames[kSentKinds] = {
-    "RequestCurrentStats", "SetAchievement",         "StoreStats",
-    "FindLeaderboard",     "UploadLeaderboardScore", "DownloadLeaderboardEntries",
+    "RequestCurrentStats",     "SetAchievement",         "StoreStats",
+    "FindLeaderboard",         "UploadLeaderboardScore", "DownloadLeaderboardEntries",
+    "FindOrCreateLeaderboard",
 };
 
 SteamModel::SteamModel() : appId_(kDefaultAppId) {
     for (int i = 0; i < kWorldBoardCount; ++i)
-        boards_.push_back(Board{kWorldBoards[i], {}});
+        boards_.push_back(Board{kWorldBoards[i], {}, 2});
     for (int i = 0; i < kWorldEntryCount; ++i)
         for (Board& b : boards_)
             if (b.name == kWorldEntries[i].board)
-                place(b, kWorldEntries[i].steamId, kWorldEntries[i].score);
+                place(
+                    b, kWorldEntries[i].steamId, kWorldEntries[i].score,
+                    std::vector<int32_t>(kWorldEntries[i].details,
+                                         kWorldEntries[i].details + kWorldEntries[i].detailCount));
 }
 
 const WorldUser* SteamModel::user(uint64_t steamId) const {
@@ -33,14 +37,31 @@ int SteamModel::rankOf(const Board& board, uint64_t steamId) const {
     return 0;
 }
 
-// Highest score first; a newly placed score goes below every equal one.
-void SteamModel::place(Board& board, uint64_t steamId, int32_t score) {
+bool SteamModel::better(const Board& board, int32_t score, int32_t other) {
+    return board.sort == 1 ? score < other : score > other;
+}
+
+// The best score first by the board's sort; a newly placed score goes below every equal one.
+void SteamModel::place(Board& board, uint64_t steamId, int32_t score,
+                       const std::vector<int32_t>& details) {
     if (const int old = rankOf(board, steamId))
         board.ranked.erase(board.ranked.begin() + (old - 1));
     size_t at = 0;
-    while (at < board.ranked.size() && board.ranked[at].score >= score)
+    while (at < board.ranked.size() && !better(board, score, board.ranked[at].score))
         ++at;
-    board.ranked.insert(board.ranked.begin() + at, Entry{steamId, score});
+    board.ranked.insert(board.ranked.begin() + at, Entry{steamId, score, details});
+}
+
+int32_t SteamModel::boardEntryCount(int board) const {
+    return board >= 1 && board <= static_cast<int>(boards_.size())
+               ? static_cast<int32_t>(boards_[static_cast<size_t>(board - 1)].ranked.size())
+               : 0;
+}
+
+std::string SteamModel::boardName(int board) const {
+    return board >= 1 && board <= static_cast<int>(boards_.size())
+               ? boards_[static_cast<size_t>(board - 1)].name
+               : "";
 }
 
 void SteamModel::addRanks(std::vector<BoardRow>& rows, const Board& board, int64_t first,
@@ -48,7 +69,7 @@ void SteamModel::addRanks(std::vector<BoardRow>& rows, const Board& board, int64
     const int64_t count = static_cast<int64_t>(board.ranked.size());
     for (int64_t r = first < 1 ? 1 : first; r <= last && r <= count; ++r) {
         const Entry& e = board.ranked[static_cast<size_t>(r - 1)];
-        rows.push_back(BoardRow{e.steamId, static_cast<int32_t>(r), e.score});
+        rows.push_back(BoardRow{e.steamId, static_cast<int32_t>(r), e.score, e.details});
     }
 }
 
@@ -61,6 +82,7 @@ void SteamModel::queue(const Answer& answer, int delay, int request, int32_t a0,
     q.args[0] = a0;
     q.args[1] = a1;
     q.args[2] = a2;
+    q.method = 1;
     queue_.push_back(q);
 }
 
@@ -139,7 +161,28 @@ uint64_t SteamModel::findLeaderboard(const std::string& name) {
     return call;
 }
 
-uint64_t SteamModel::uploadScore(int board, int32_t score) {
+uint64_t SteamModel::findOrCreateLeaderboard(const std::string& name, int32_t sort,
+                                             int32_t display) {
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_FIND, kSentFindOrCreate, kFindAnswer, call, a))
+        return call;
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && name.size() < 128) {
+        for (size_t i = 0; i < boards_.size(); ++i)
+            if (boards_[i].name == name)
+                a.board = static_cast<int>(i) + 1;
+        // The world's boards and the names steps try stay below the stand-in's board limit.
+        if (a.board == 0 && (sort == 1 || sort == 2) && display >= 1 && display <= 3) {
+            boards_.push_back(Board{name, {}, sort});
+            a.board = static_cast<int>(boards_.size());
+        }
+    }
+    queue(a, delays_[STEAMSIM_FIND]);
+    return call;
+}
+
+uint64_t SteamModel::uploadScore(int board, int32_t score, int method,
+                                 const std::vector<int32_t>& details) {
     uint64_t call;
     Answer a;
     if (!startRequest(STEAMSIM_UPLOAD, kSentUpload, kUploadAnswer, call, a))
@@ -147,6 +190,8 @@ uint64_t SteamModel::uploadScore(int board, int32_t score) {
     a.board = board;
     queue(a, delays_[STEAMSIM_UPLOAD], STEAMSIM_UPLOAD, 0, score,
           faults_[STEAMSIM_UPLOAD] == STEAMSIM_FAULT_NOT_FOUND);
+    queue_.back().method = method;
+    queue_.back().details = details;
     return call;
 }
 
@@ -173,12 +218,16 @@ void SteamModel::complete(Queued& q) {
         const int32_t score = q.args[1];
         // The world's boards stay far below the stand-in's entry limit, so a new entry always
         // finds room and the upload succeeds.
-        const bool better =
-            previous == 0 || score > board.ranked[static_cast<size_t>(previous - 1)].score;
-        if (better)
-            place(board, kPlayerId, score);
+        const bool force = q.method == 2;
+        bool change = previous == 0;
+        if (!change) {
+            const int32_t old = board.ranked[static_cast<size_t>(previous - 1)].score;
+            change = force ? score != old : better(board, score, old);
+        }
+        if (change || force)
+            place(board, kPlayerId, score, q.details);
         a.success = true;
-        a.scoreChanged = better;
+        a.scoreChanged = change;
         a.globalRank = rankOf(board, kPlayerId);
         return;
     }
@@ -196,7 +245,8 @@ void SteamModel::complete(Queued& q) {
             const uint64_t id = board.ranked[i].steamId;
             const WorldUser* u = user(id);
             if (id == kPlayerId || (u != nullptr && u->isFriend))
-                a.rows.push_back(BoardRow{id, static_cast<int32_t>(i) + 1, board.ranked[i].score});
+                a.rows.push_back(BoardRow{id, static_cast<int32_t>(i) + 1, board.ranked[i].score,
+                                          board.ranked[i].details});
         }
     }
 }

@@ -13,6 +13,11 @@
 // score changed and the player's rank afterwards. call-zero: no call and no effect; no-answer: a
 // call, no effect, no answer; io-failure: the full answer with the failure flag; not-found: no
 // board found, upload success 0. For the stats request io-failure and no-answer queue nothing.
+// Find-or-create is a find that, when the board is missing, its name below 128 bytes and its
+// sort (1, 2) and display (1 to 3) valid, creates the board at request time (io-failure
+// included; not-found and no-answer create nothing); an ascending board ranks the lowest score
+// first. A forced upload always places the score with its details, a keep-best one only a better
+// score; details stay with the entry.
 // StoreStats, when it accepts, queues a stored answer and an achievement-stored answer for the next
 // frame.
 #pragma once
@@ -28,6 +33,7 @@ struct BoardRow {
     uint64_t steamId;
     int32_t rank;
     int32_t score;
+    std::vector<int32_t> details;
 };
 
 enum AnswerKind { kFindAnswer, kDownloadAnswer, kUploadAnswer, kStatsAnswer, kStoredAnswer };
@@ -54,6 +60,7 @@ enum SentKind {
     kSentFind,
     kSentUpload,
     kSentDownload,
+    kSentFindOrCreate,
     kSentKinds
 };
 extern const char* const kSentNames[kSentKinds];
@@ -76,7 +83,7 @@ class SteamModel {
     void setAppId(uint32_t appId) { appId_ = appId; }
     void queueStatsReceived(uint64_t gameId, int32_t result);
     // A board beyond the world's, without entries (the stand-in gets the same).
-    void addBoard(const std::string& name) { boards_.push_back(Board{name, {}}); }
+    void addBoard(const std::string& name) { boards_.push_back(Board{name, {}, 2}); }
 
     // Steam as the plugin calls it
     bool init();
@@ -92,7 +99,13 @@ class SteamModel {
     void setAchievement() { ++sent_[kSentSetAchievement]; }
     bool storeStats();
     uint64_t findLeaderboard(const std::string& name);
-    uint64_t uploadScore(int board, int32_t score);
+    uint64_t findOrCreateLeaderboard(const std::string& name, int32_t sort, int32_t display);
+    // method 1 keep-best, 2 force; details as sent (at most 64).
+    uint64_t uploadScore(int board, int32_t score, int method = 1,
+                         const std::vector<int32_t>& details = std::vector<int32_t>());
+    // The board's entries and name, board an index + 1.
+    int32_t boardEntryCount(int board) const;
+    std::string boardName(int board) const;
     uint64_t downloadEntries(int board, int request, int32_t start, int32_t end);
     std::string personaName() const { return playerName_; }
     uint64_t playerSteamId() const;
@@ -119,21 +132,27 @@ class SteamModel {
     struct Entry {
         uint64_t steamId;
         int32_t score;
+        std::vector<int32_t> details;
     };
     struct Board {
         std::string name;
         std::vector<Entry> ranked; // rank r at ranked[r - 1]
+        int sort = 2;              // 1 ascending, 2 descending
     };
     struct Queued {
         Answer answer;
         int dueFrame;
         int request; // board-changing work to do when due: -1 none
         int32_t args[3];
+        int method;                   // uploads: 1 keep-best, 2 force
+        std::vector<int32_t> details; // uploads
     };
 
     const struct WorldUser* user(uint64_t steamId) const;
     int rankOf(const Board& board, uint64_t steamId) const;
-    void place(Board& board, uint64_t steamId, int32_t score);
+    void place(Board& board, uint64_t steamId, int32_t score,
+               const std::vector<int32_t>& details = std::vector<int32_t>());
+    static bool better(const Board& board, int32_t score, int32_t other);
     void addRanks(std::vector<BoardRow>& rows, const Board& board, int64_t first,
                   int64_t last) const;
     void complete(Queued& q);

@@ -40,6 +40,12 @@ constexpr Weight kWeights[] = {
     {StepKind::getLeaderboardItem_Name, 4},
     {StepKind::getPlayerSteamID, 3},
     {StepKind::getLeaderboardItem_SteamID, 3},
+    // the leaderboard extras: details and forced uploads make the table's details differ
+    {StepKind::uploadScoreForce, 4},
+    {StepKind::setUploadDetail, 5},
+    {StepKind::clearUploadDetails, 2},
+    {StepKind::findOrCreateLeaderboard, 5},
+    {StepKind::getLeaderboardName, 2},
     {StepKind::setFault, 6},
     {StepKind::setDelay, 5},
     {StepKind::setAvailable, 2},
@@ -97,23 +103,23 @@ int pick(ByteSource& in, int n) {
 }
 
 // A table number, or (for the one index past the table) four raw bytes, high byte first.
-int32_t pickNumber(ByteSource& in) {
-    const int i = in.next() % (kNumberCount + 1);
-    if (i < kNumberCount)
-        return kNumbers[i];
+int32_t pickNumber(ByteSource& in, NumberTable table) {
+    const int i = in.next() % (table.count + 1);
+    if (i < table.count)
+        return table.numbers[i];
     uint32_t raw = 0;
     for (int k = 0; k < 4; ++k)
         raw = raw << 8 | in.next();
     return static_cast<int32_t>(raw);
 }
 
-void encodeNumber(std::vector<uint8_t>& out, int32_t raw) {
-    for (int i = 0; i < kNumberCount; ++i)
-        if (kNumbers[i] == raw) {
+void encodeNumber(std::vector<uint8_t>& out, int32_t raw, NumberTable table) {
+    for (int i = 0; i < table.count; ++i)
+        if (table.numbers[i] == raw) {
             out.push_back(static_cast<uint8_t>(i));
             return;
         }
-    out.push_back(static_cast<uint8_t>(kNumberCount));
+    out.push_back(static_cast<uint8_t>(table.count));
     const uint32_t bits = static_cast<uint32_t>(raw);
     for (int k = 3; k >= 0; --k)
         out.push_back(static_cast<uint8_t>(bits >> (8 * k)));
@@ -169,11 +175,61 @@ const char* gameName(int choice) {
 
 } // namespace
 
+ArgumentFields argumentFields(const ScriptExport& e) {
+    ArgumentFields fields = {{-1, -1, -1, -1}};
+    bool taken[4] = {};
+    const auto take = [&](int from) {
+        while (taken[from])
+            ++from;
+        taken[from] = true;
+        return from;
+    };
+    for (int i = 0; i < e.arguments.count; ++i)
+        if (e.arguments.kinds[i] == Argument::TextIn) {
+            fields.of[i] = static_cast<int8_t>(taken[0] ? 2 : 0);
+            taken[fields.of[i]] = taken[fields.of[i] + 1] = true;
+        }
+    for (int i = 0; i < e.arguments.count; ++i)
+        if (e.arguments.kinds[i] == Argument::TextOut)
+            fields.of[i] = static_cast<int8_t>(take(1));
+    for (int i = 0; i < e.arguments.count; ++i)
+        if (e.arguments.kinds[i] == Argument::NumberIn)
+            fields.of[i] = static_cast<int8_t>(take(0));
+    return fields;
+}
+
+int32_t outputShapeOf(const Step& s) {
+    const ScriptExport* e = exportOf(s.kind);
+    if (e == nullptr)
+        return -1;
+    const ArgumentFields fields = argumentFields(*e);
+    for (int i = 0; i < e->arguments.count; ++i)
+        if (e->arguments.kinds[i] == Argument::TextOut)
+            return s.field(fields.of[i]);
+    return -1;
+}
+
+NumberTable numbersFor(StepKind kind, int number) {
+    switch (kind) {
+    case StepKind::findOrCreateLeaderboard:
+        return {kSortAndDisplayNumbers, kSortAndDisplayNumberCount};
+    case StepKind::setUploadDetail:
+        return number == 0 ? NumberTable{kDetailIndexNumbers, kDetailIndexNumberCount}
+                           : NumberTable{kNumbers, kNumberCount};
+    case StepKind::getLeaderboardItem_Detail:
+        return number == 1 ? NumberTable{kDetailIndexNumbers, kDetailIndexNumberCount}
+                           : NumberTable{kNumbers, kNumberCount};
+    default:
+        return {kNumbers, kNumberCount};
+    }
+}
+
 TextTable textsReadBy(StepKind kind) {
     switch (kind) {
     case StepKind::unlockAchievement:
         return {kAchievementNames, kAchievementNameCount};
     case StepKind::findLeaderboard:
+    case StepKind::findOrCreateLeaderboard:
         return {kBoardNames, kBoardNameCount};
     default:
         fprintf(stderr, "no texts for the step kind %d\n", static_cast<int>(kind));
@@ -202,18 +258,20 @@ Step decodeStep(ByteSource& in) {
         op -= kWeightOf.of[kind++];
     s.kind = static_cast<StepKind>(kind);
     if (const ScriptExport* e = exportOf(s.kind)) {
+        const ArgumentFields fields = argumentFields(*e);
         int numbers = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
+            const int f = fields.of[i];
             switch (e->arguments.kinds[i]) {
             case Argument::NumberIn:
-                (numbers++ == 0 ? s.a : s.b) = pickNumber(in);
+                s.field(f) = pickNumber(in, numbersFor(s.kind, numbers++));
                 break;
             case Argument::TextIn:
-                s.a = pick(in, textsReadBy(s.kind).count);
-                s.b = pick(in, kInputShapeCount);
+                s.field(f) = pick(in, textsReadBy(s.kind).count);
+                s.field(f + 1) = pick(in, kInputShapeCount);
                 break;
             case Argument::TextOut:
-                s.b = pick(in, kOutputShapeCount);
+                s.field(f) = pick(in, kOutputShapeCount);
                 break;
             }
         }
@@ -283,18 +341,20 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
             op += kWeightOf.of[k];
         out.push_back(static_cast<uint8_t>(op));
         if (const ScriptExport* e = exportOf(s.kind)) {
+            const ArgumentFields fields = argumentFields(*e);
             int numbers = 0;
             for (int i = 0; i < e->arguments.count; ++i) {
+                const int f = fields.of[i];
                 switch (e->arguments.kinds[i]) {
                 case Argument::NumberIn:
-                    encodeNumber(out, numbers++ == 0 ? s.a : s.b);
+                    encodeNumber(out, s.field(f), numbersFor(s.kind, numbers++));
                     break;
                 case Argument::TextIn:
-                    out.push_back(static_cast<uint8_t>(s.a));
-                    out.push_back(static_cast<uint8_t>(s.b));
+                    out.push_back(static_cast<uint8_t>(s.field(f)));
+                    out.push_back(static_cast<uint8_t>(s.field(f + 1)));
                     break;
                 case Argument::TextOut:
-                    out.push_back(static_cast<uint8_t>(s.b));
+                    out.push_back(static_cast<uint8_t>(s.field(f)));
                     break;
                 }
             }
@@ -336,24 +396,23 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
 }
 
 std::string describe(const Step& s) {
-    const std::string a = describeNumber(s.a);
-    const std::string b = describeNumber(s.b);
     char line[160];
     if (const ScriptExport* e = exportOf(s.kind)) {
+        const ArgumentFields fields = argumentFields(*e);
         std::string out = std::string(e->name) + "(";
-        int numbers = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
+            const int f = fields.of[i];
             out += i == 0 ? "" : ", ";
             switch (e->arguments.kinds[i]) {
             case Argument::NumberIn:
-                out += numbers++ == 0 ? a : b;
+                out += describeNumber(s.field(f));
                 break;
             case Argument::TextIn:
-                out += describeText(textAt(textsReadBy(s.kind).texts, s.a)) + " in " +
-                       describeInputShape(s.b);
+                out += describeText(textAt(textsReadBy(s.kind).texts, s.field(f))) + " in " +
+                       describeInputShape(s.field(f + 1));
                 break;
             case Argument::TextOut:
-                out += describeOutputShape(s.b);
+                out += describeOutputShape(s.field(f));
                 break;
             }
         }

@@ -17,9 +17,7 @@
 namespace model {
 
 // A call of each script export, in the export list's order, then the stand-in events. An
-// export step keeps its arguments in a and b: numbers take a, then b; a text the export reads
-// takes a (its text's index) and b (its InputShape); a text it writes takes b (its
-// OutputShape).
+// export step keeps its arguments in the fields a, b, c and d (argumentFields).
 enum class StepKind : uint8_t {
 #define TAVRIX_STEP_KIND(name, ...) name,
     TAVRIX_SCRIPT_EXPORTS(TAVRIX_STEP_KIND)
@@ -58,7 +56,32 @@ struct Step {
     StepKind kind = StepKind::runSteamCallbacks;
     int32_t a = 0;
     int32_t b = 0;
+    int32_t c = 0;
+    int32_t d = 0;
+
+    int32_t& field(int i) { return i == 0 ? a : i == 1 ? b : i == 2 ? c : d; }
+    int32_t field(int i) const { return i == 0 ? a : i == 1 ? b : i == 2 ? c : d; }
 };
+
+// Where an export step keeps each of its arguments, as a field number (0 a, 1 b, 2 c, 3 d): a
+// number in one field, a text the export reads in two (its text's index, then its InputShape,
+// in the next field), a text it writes in one (its OutputShape). Texts are placed first: a text
+// read at a and b (a second one at c and d), a text written at b when b is free, else at the
+// first free field after it; numbers then take the free fields in order. So a number and a
+// written text keep a and b, and a read text's numbers follow it in c and d.
+struct ArgumentFields {
+    int8_t of[script_export::kMaxArguments];
+};
+ArgumentFields argumentFields(const ScriptExport& e);
+// The OutputShape of a step of an export that writes a text; -1 for any other step.
+int32_t outputShapeOf(const Step& s);
+// The numbers a step's number argument draws from: argument `number` (0 the first number) of
+// the kind's export.
+struct NumberTable {
+    const int32_t* numbers;
+    int count;
+};
+NumberTable numbersFor(StepKind kind, int number);
 
 typedef std::vector<Step> Sequence;
 

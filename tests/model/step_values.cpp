@@ -33,6 +33,17 @@ const int32_t kNumbers[] = {
 };
 const int kNumberCount = sizeof(kNumbers) / sizeof(kNumbers[0]);
 
+const int32_t kSortAndDisplayNumbers[] = {
+    1024, 2048, 3072, 1536, 2560, 3583, 0, 4096, -1024,
+};
+const int kSortAndDisplayNumberCount =
+    sizeof(kSortAndDisplayNumbers) / sizeof(kSortAndDisplayNumbers[0]);
+
+const int32_t kDetailIndexNumbers[] = {
+    0, 1024, 2048, 3072, 2560, 63 * 1024, 64 * 1024, 64 * 1024 - 1, -1, -1024, INT_MIN, INT_MAX,
+};
+const int kDetailIndexNumberCount = sizeof(kDetailIndexNumbers) / sizeof(kDetailIndexNumbers[0]);
+
 // "X*N" expands to N copies of X (see textAt).
 const char* const kBoardNames[] = {
     "Three", "Ten", "Many", "Empty", "Missing", "", "L*300", "K\xC3\xA4se",

@@ -13,6 +13,15 @@ namespace model {
 extern const int32_t kNumbers[];
 extern const int kNumberCount;
 
+// Raw EngineNumbers for find-or-create's sort method and display type: mostly valid (1, 2, 3,
+// also as fractions), some not (0, 4, -1).
+extern const int32_t kSortAndDisplayNumbers[];
+extern const int kSortAndDisplayNumberCount;
+// Raw EngineNumbers for a detail index: the first details, the last one (63), one past it, and
+// below 0.
+extern const int32_t kDetailIndexNumbers[];
+extern const int kDetailIndexNumberCount;
+
 // Names handed to findLeaderboard; the world has boards for some of them.
 extern const char* const kBoardNames[];
 extern const int kBoardNameCount;

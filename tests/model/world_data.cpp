@@ -11,6 +11,18 @@ const uint64_t kBase = 76561198000000100ull;
 const uint64_t kWrapsToMinusOne = 0x01100001FFFFFFFFull; // account ID -1
 const uint64_t kPast2To21 = 0x0110000100400005ull;       // account ID 2^22 + 5
 const uint64_t kStranger = 76561198000009999ull;         // on a board, never configured
+
+// Details on entries: a few, values at the conversion's edges, and the most Steam keeps.
+const int32_t kFewDetails[] = {7, -1, 0};
+const int32_t kEdgeDetails[] = {1 << 21, (1 << 21) - 1, -(1 << 21), INT_MIN, INT_MAX, 5};
+struct SixtyFour {
+    int32_t values[64];
+    constexpr SixtyFour() : values() {
+        for (int i = 0; i < 64; ++i)
+            values[i] = 1000 + i;
+    }
+};
+constexpr SixtyFour kAllDetails;
 } // namespace
 
 const WorldUser kWorldUsers[] = {
@@ -51,9 +63,9 @@ const WorldEntry kWorldEntries[] = {
     {"Three", kBase + 1, 200},
     {"Three", kBase + 2, 100},
     // Ten: nine users and the player in the middle.
-    {"Ten", kBase + 0, 1000},
-    {"Ten", kBase + 1, 900},
-    {"Ten", kBase + 2, 800},
+    {"Ten", kBase + 0, 1000, kFewDetails, 3},
+    {"Ten", kBase + 1, 900, kAllDetails.values, 64},
+    {"Ten", kBase + 2, 800, kEdgeDetails, 6},
     {"Ten", kBase + 3, 700},
     {"Ten", kPlayerId, 600},
     {"Ten", kBase + 4, 600}, // a tie: placed below the player
@@ -63,7 +75,7 @@ const WorldEntry kWorldEntries[] = {
     {"Ten", kBase + 8, 200},
     // Many: 25 entries with extreme scores, wrapping IDs and a stranger.
     {"Many", kBase + 0, INT_MAX},
-    {"Many", kWrapsToMinusOne, 1 << 21},
+    {"Many", kWrapsToMinusOne, 1 << 21, kEdgeDetails, 6},
     {"Many", kPast2To21, (1 << 21) - 1},
     {"Many", kStranger, 5000},
     {"Many", kBase + 1, 4000},
@@ -103,8 +115,9 @@ void configureStandIn() {
     for (int i = 0; i < kWorldBoardCount; ++i)
         steamsim_add_board(kWorldBoards[i]);
     for (int i = 0; i < kWorldEntryCount; ++i)
-        steamsim_add_entry(kWorldEntries[i].board, kWorldEntries[i].steamId,
-                           kWorldEntries[i].score);
+        steamsim_add_entry_details(kWorldEntries[i].board, kWorldEntries[i].steamId,
+                                   kWorldEntries[i].score, kWorldEntries[i].details,
+                                   kWorldEntries[i].detailCount);
 }
 
 } // namespace model

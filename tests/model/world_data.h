@@ -27,6 +27,8 @@ struct WorldEntry {
     const char* board;
     uint64_t steamId;
     int32_t score;
+    const int32_t* details = nullptr; // none
+    int detailCount = 0;
 };
 
 extern const WorldUser kWorldUsers[];
