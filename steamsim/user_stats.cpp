@@ -33,7 +33,7 @@
 
 namespace {
 
-enum { kEntrySets = 16, kSetEntries = 100, kMaxAchievements = 1024, kPendingUploads = 128 };
+enum { kEntrySets = 16, kSetEntries = 100, kMaxAchievements = 1024, kPendingUploads = 1024 };
 
 struct SetEntry {
     uint64_t steamId;
@@ -43,10 +43,10 @@ struct SetEntry {
     int32_t details[kSimMaxDetails];
 };
 
-// The details of uploads whose answers are still queued: one per queued answer at most, so
-// the table holds as many as the answer queue does.
+// The details of uploads whose answers are still to be made, by call handle: an answer dropped
+// at a shutdown leaves its place to a later upload's.
 struct PendingDetails {
-    bool used;
+    uint64_t call; // 0: free
     int count;
     int32_t values[kSimMaxDetails];
 };
@@ -120,30 +120,27 @@ void addToSet(EntrySet& set, const SimBoard& board, int rank) {
     memcpy(out.details, e.details, sizeof(out.details));
 }
 
-// Keeps a copy of an upload's details until its answer is made: the slot number + 1, or 0 when
-// the upload has none or cannot keep them.
-uint64_t keepDetails(const int32_t* details, int count) {
+// Keeps a copy of an upload's details until its answer is made, under its call handle.
+void keepDetails(uint64_t call, const int32_t* details, int count) {
     if (details == nullptr || count <= 0)
-        return 0;
-    for (int i = 0; i < kPendingUploads; ++i) {
-        PendingDetails& p = g_pendingDetails[i];
-        if (p.used)
-            continue;
-        p.used = true;
-        p.count = count < kSimMaxDetails ? count : kSimMaxDetails;
-        memcpy(p.values, details, sizeof(int32_t) * static_cast<size_t>(p.count));
-        return static_cast<uint64_t>(i) + 1;
-    }
-    return 0;
+        return;
+    PendingDetails& p = g_pendingDetails[call % kPendingUploads];
+    if (p.call != 0)
+        simLimit("more than %d uploads with details in flight: the details of call %" PRIu64
+                 " were lost",
+                 kPendingUploads, p.call);
+    p.call = call;
+    p.count = count < kSimMaxDetails ? count : kSimMaxDetails;
+    memcpy(p.values, details, sizeof(int32_t) * static_cast<size_t>(p.count));
 }
 
-// The kept details (released for reuse), or null with a count of 0.
-const int32_t* takeDetails(uint64_t kept, int& count) {
+// The kept details of the call (released), or null with a count of 0 when it has none.
+const int32_t* takeDetails(uint64_t call, int& count) {
     count = 0;
-    if (kept == 0 || kept > kPendingUploads)
+    PendingDetails& p = g_pendingDetails[call % kPendingUploads];
+    if (call == 0 || p.call != call)
         return nullptr;
-    PendingDetails& p = g_pendingDetails[kept - 1];
-    p.used = false;
+    p.call = 0;
     count = p.count;
     return p.values;
 }
@@ -184,7 +181,8 @@ void fillEntrySet(EntrySet& set, const SimBoard& board, int request, int start, 
 }
 
 // The upload's effect on the board and its answer, made when the answer comes due.
-// args: board handle, method, score (as uint32), not-found fault (0 or 1), kept details.
+// args: board handle, method, score (as uint32), not-found fault (0 or 1), the call handle
+// its details are kept under.
 void produceUpload(const uint64_t* args, void* payload) {
     const SteamLeaderboard_t handle = args[0];
     const uint64_t method = args[1];
@@ -362,13 +360,14 @@ uint64_t SIM_SLOT UploadLeaderboardScore(SimSelf, uint64_t board, int32_t method
         if (fault != STEAMSIM_FAULT_NO_ANSWER) {
             const uint64_t args[kSimProducerArgs] = {
                 board, static_cast<uint64_t>(method), asArg(score),
-                fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u, keepDetails(details, detailsCount)};
+                fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u, call};
+            keepDetails(call, details, detailsCount);
             if (!simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
                                             sizeof(LeaderboardScoreUploaded_t), &produceUpload,
                                             args, fault == STEAMSIM_FAULT_IO_FAILURE,
                                             simDelay(STEAMSIM_UPLOAD))) {
                 int unused = 0;
-                takeDetails(args[4], unused);
+                takeDetails(call, unused);
             }
         }
     }
