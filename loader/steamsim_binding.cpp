@@ -39,7 +39,12 @@
     X(void, steamsim_set_logging, (int a), (a))                                                    \
     X(int, steamsim_limit_hits, (void), ())                                                        \
     X(const char*, steamsim_last_limit, (void), ())                                                \
-    X(int, steamsim_frame, (void), ())
+    X(int, steamsim_frame, (void), ())                                                             \
+    X(uint64_t, steamsim_add_sorted_board, (const char* a, int b, int c), (a, b, c))               \
+    X(void, steamsim_add_entry_details,                                                            \
+      (const char* a, uint64_t b, int32_t c, const int32_t* d, int e), (a, b, c, d, e))            \
+    X(int, steamsim_board_details, (const char* a, uint64_t b, int32_t* c, int d), (a, b, c, d))   \
+    X(int, steamsim_board_info, (const char* a, int* b, int* c), (a, b, c))
 
 namespace {
 
