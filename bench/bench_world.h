@@ -142,7 +142,9 @@ class FloorCalls {
         if (!ioFailure && payload->leaderboardFound != 0) {
             handle = payload->leaderboard;
             const char* text = g_steam.stats->GetLeaderboardName(handle);
-            snprintf(name, sizeof(name), "%s", text != nullptr ? text : "");
+            const size_t n = text != nullptr ? strnlen(text, sizeof(name) - 1) : 0;
+            memcpy(name, text, n);
+            name[n] = '\0';
         }
     }
     void onDownload(LeaderboardScoresDownloaded_t* payload, bool ioFailure) {

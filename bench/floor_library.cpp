@@ -19,8 +19,15 @@ FLOOR_EXPORT EngineNumber tavrixFloorRead1(EngineNumber) {
 FLOOR_EXPORT EngineNumber tavrixFloorRead2(EngineNumber, EngineNumber) {
     return kEngineFalse;
 }
+// What any writer of a kept text must do: refuse a missing record, write nothing for a capacity
+// of 0 or below, and never write past the capacity (the cut at a whole UTF-8 character, when the
+// text does not fit, is left out: it does not fit here).
 FLOOR_EXPORT EngineNumber tavrixFloorWriteKept(EngineString* record) {
     static char kept[128] = "Weekly";
+    if (record == nullptr || record->chars == nullptr)
+        return kEngineError;
+    if (record->capacity <= 0)
+        return kEngineTrue;
     const size_t length = strlen(kept);
     const size_t n = length < static_cast<size_t>(record->capacity) ? length : record->capacity - 1;
     memcpy(record->chars, kept, n);

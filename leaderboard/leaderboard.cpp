@@ -178,10 +178,9 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
     }
     int32_t read = 0;
     for (int32_t i = 0; i < offered; ++i) {
-        // Steam writes only the details the entry has: the rest of the row must not keep an
-        // earlier entry's. A slot Steam did not fill must not show the previous download's
-        // entry, nor half of one: it is emptied and not counted.
-        memset(details[i], 0, sizeof(details[i]));
+        // Steam writes the details the entry has, and the readers read no further. A slot Steam
+        // did not fill must not show the previous download's entry, nor half of one: it is
+        // emptied, details too, and not counted.
         if (!stats->GetDownloadedLeaderboardEntry(payload->entries, i, &entries[i], details[i],
                                                   kMaxDetails)) {
             emptySlot(i);

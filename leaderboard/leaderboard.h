@@ -68,6 +68,10 @@ class Leaderboard {
             return nullptr;
         return leaderboardNameKept ? leaderboardName : askBoardName();
     }
+    // The name kept when the board was found; null when there is none kept.
+    const char* keptBoardName() const {
+        return leaderboardHandle != 0 && leaderboardNameKept ? leaderboardName : nullptr;
+    }
     // Steam's count of the entries on the whole found board; -1 without a board or interface.
     int32_t boardEntries() const;
     // The details the slot's entry carries, 0 to 64 (Steam's count is how many the entry has,

@@ -200,6 +200,9 @@ EngineNumber getLeaderboardTotalEntries() {
 EngineNumber getLeaderboardName(EngineString* name) {
     if (g_leaderboard == nullptr)
         return noService::getLeaderboardName;
+    // The usual case needs nothing of Steam: the write itself refuses a missing record.
+    if (const char* kept = g_leaderboard->keptBoardName())
+        return engineStringWrite(name, kept) ? kEngineTrue : refused::getLeaderboardName;
     if (engineStringText(name) == nullptr)
         return refused::getLeaderboardName;
     const char* text = g_leaderboard->boardName();
