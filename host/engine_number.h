@@ -2,7 +2,9 @@
 //
 // Input rounds toward minus infinity (arithmetic shift). Output is computed in unsigned 32-bit
 // arithmetic, so integers from -2^21 to 2^21-1 arrive exactly and any other keeps its low
-// 22 bits, with no signed overflow.
+// 22 bits, with no signed overflow. A Steam float arrives rounded toward minus infinity to a
+// multiple of 1/1024, a float outside the number's range as the nearest end of that range and
+// NaN as 0; a number leaves as the nearest float.
 #pragma once
 
 #include <stdint.h>
@@ -26,4 +28,23 @@ inline EngineNumber engineFromInt(int32_t value) {
 
 inline EngineNumber engineFromBool(bool value) {
     return value ? kEngineTrue : kEngineFalse;
+}
+
+// Every float times 1024 is exact in a double, and every double in the range converts to
+// int32_t without undefined behaviour; the rounding is done by hand, as no math library is
+// linked into the plugin.
+inline EngineNumber engineFromFloat(float value) {
+    const double scaled = static_cast<double>(value) * 1024.0;
+    if (scaled != scaled)
+        return 0;
+    if (scaled <= static_cast<double>(INT32_MIN))
+        return INT32_MIN;
+    if (scaled >= static_cast<double>(INT32_MAX))
+        return INT32_MAX;
+    const int32_t truncated = static_cast<int32_t>(scaled);
+    return static_cast<double>(truncated) > scaled ? truncated - 1 : truncated;
+}
+
+inline float engineToFloat(EngineNumber n) {
+    return static_cast<float>(n) / 1024.0f;
 }

@@ -1,8 +1,12 @@
 #include "hostrunner/world_lines.h"
 
+#include <float.h>
+#include <stdlib.h>
+
 #include "hostrunner/script_values.h"
 #include "steamsim/steamsim.h"
-#include "steamsim/world.h" // the sizes of the stand-in's tables
+#include "steamsim/world.h"       // the sizes of the stand-in's tables
+#include "steamsim/world_stats.h" // and of its stats tables
 
 namespace {
 
@@ -14,7 +18,11 @@ struct Name {
 const Name kRequests[] = {{"find", STEAMSIM_FIND},
                           {"download", STEAMSIM_DOWNLOAD},
                           {"upload", STEAMSIM_UPLOAD},
-                          {"stats", STEAMSIM_STATS}};
+                          {"stats", STEAMSIM_STATS},
+                          {"stats-store", STEAMSIM_STATS_STORE},
+                          {"percentages", STEAMSIM_PERCENTAGES},
+                          {"players", STEAMSIM_PLAYERS}};
+const int kRequestCount = sizeof(kRequests) / sizeof(kRequests[0]);
 const Name kFaults[] = {{"none", STEAMSIM_FAULT_NONE},
                         {"call-zero", STEAMSIM_FAULT_CALL_ZERO},
                         {"io-failure", STEAMSIM_FAULT_IO_FAILURE},
@@ -61,6 +69,28 @@ class Reader {
     bool whole(int64_t& out, int64_t min, int64_t max, const char* wanted) {
         return next(Token::Number, wanted) &&
                parseWhole(tokens_[at_++].text, min, max, out, error_);
+    }
+    // A decimal as a script writes numbers ("-12", "2.5"), within a float's range rather than
+    // the engine's, so that a world can hold values a script cannot.
+    bool decimal(double& out, const char* wanted) {
+        if (!next(Token::Number, wanted))
+            return false;
+        const std::string& t = tokens_[at_++].text;
+        const size_t digits = t[0] == '-' ? 1 : 0;
+        const size_t point = t.find('.');
+        const bool wellFormed =
+            t.find_first_not_of("-.0123456789", digits) == std::string::npos &&
+            t.find('-', digits) == std::string::npos && t.size() > digits && t[digits] != '.' &&
+            (point == std::string::npos ||
+             (point + 1 < t.size() && t.find('.', point + 1) == std::string::npos));
+        out = wellFormed ? strtod(t.c_str(), nullptr) : 0;
+        if (!wellFormed)
+            error_ = "malformed number \"" + t + "\"";
+        else if (out > FLT_MAX || out < -FLT_MAX)
+            error_ = "number " + t + " is outside a float's range";
+        else
+            return true;
+        return false;
     }
     bool steamId(uint64_t& out) {
         return next(Token::Number, "a Steam ID") && parseSteamId(tokens_[at_++].text, out, error_);
@@ -152,15 +182,88 @@ bool keepTexts(WorldContext& context, size_t bytes, std::string& error) {
     return false;
 }
 
+// The stand-in keeps a copy of every stat name and achievement text a world line gives it.
+bool keepStatTexts(WorldContext& context, size_t bytes, std::string& error) {
+    context.statTextBytes += bytes;
+    if (context.statTextBytes <= kSimStatTextBytes)
+        return true;
+    error = "the world's stat names and achievement texts take more than " +
+            std::to_string(kSimStatTextBytes / 1024) + " KiB (the stand-in keeps that much)";
+    return false;
+}
+
+// stat "name" int N | stat "name" float X
+bool readStat(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    line.kind = WorldLine::Stat;
+    if (!r.text(line.name, "the stat's name in quotes"))
+        return false;
+    if (r.peekWord("int")) {
+        if (!r.expectWord("int") || !r.whole(line.number, INT32_MIN, INT32_MAX, "an int value"))
+            return false;
+    } else if (r.peekWord("float")) {
+        line.isFloat = true;
+        if (!r.expectWord("float") || !r.decimal(line.real, "a float value"))
+            return false;
+    } else {
+        return r.fail("\"int\" or \"float\"");
+    }
+    if (!r.end() || !keepStatTexts(context, line.name.size() + 1, error))
+        return false;
+    context.stats.insert(line.name);
+    if (context.stats.size() > kSimMaxStats) {
+        error = "too many stats (the stand-in holds " + std::to_string(kSimMaxStats) + ")";
+        return false;
+    }
+    return true;
+}
+
+// achievement "API_NAME" "Name" "Description" [hidden] [unlocked] [percent X], options in any
+// order.
+bool readAchievement(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    line.kind = WorldLine::Achievement;
+    if (!r.text(line.name, "the achievement's API name in quotes") ||
+        !r.text(line.display, "its display name in quotes") ||
+        !r.text(line.description, "its description in quotes"))
+        return false;
+    while (!r.atEnd()) {
+        if (r.peekWord("hidden")) {
+            line.hidden = r.expectWord("hidden");
+        } else if (r.peekWord("unlocked")) {
+            line.unlocked = r.expectWord("unlocked");
+        } else if (r.peekWord("percent")) {
+            if (!r.expectWord("percent") || !r.decimal(line.real, "a percent from 0 to 100"))
+                return false;
+            if (line.real < 0 || line.real > 100) {
+                error = "a percent is from 0 to 100";
+                return false;
+            }
+        } else {
+            return r.fail("\"hidden\", \"unlocked\" or \"percent N\"");
+        }
+    }
+    if (!keepStatTexts(context,
+                       line.name.size() + line.display.size() + line.description.size() + 3, error))
+        return false;
+    context.achievements.insert(line.name);
+    if (context.achievements.size() > kSimMaxAchievementDefinitions) {
+        error = "too many achievements (the stand-in holds " +
+                std::to_string(kSimMaxAchievementDefinitions) + ")";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const char* worldWords() {
-    return "steam, logged, app, player, user, board, entry, fault, delay, stats, store";
+    return "steam, logged, app, player, user, board, entry, fault, delay, stats, store, stat, "
+           "achievement, players";
 }
 
 bool isWorldWord(const std::string& word) {
-    static const char* const kWords[] = {"steam", "logged", "app",   "player", "user", "board",
-                                         "entry", "fault",  "delay", "stats",  "store"};
+    static const char* const kWords[] = {"steam", "logged", "app",         "player", "user",
+                                         "board", "entry",  "fault",       "delay",  "stats",
+                                         "store", "stat",   "achievement", "players"};
     for (const char* w : kWords)
         if (word == w)
             return true;
@@ -290,7 +393,7 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
     }
     if (first == "fault" || first == "delay") {
         line.kind = first == "fault" ? WorldLine::Fault : WorldLine::Delay;
-        if (!r.choice(kRequests, 4, line.request, "request kind"))
+        if (!r.choice(kRequests, kRequestCount, line.request, "request kind"))
             return false;
         if (line.kind == WorldLine::Fault) {
             int fault = 0;
@@ -324,6 +427,14 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
             return r.expectWord("result") &&
                    r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") && r.end();
         return r.fail("\"accepted\", \"rejected\" or \"result N\"");
+    }
+    if (first == "stat")
+        return readStat(r, context, line, error);
+    if (first == "achievement")
+        return readAchievement(r, context, line, error);
+    if (first == "players") {
+        line.kind = WorldLine::Players;
+        return r.whole(line.number, 0, INT32_MAX, "a number of players") && r.end();
     }
     error = "unknown world line \"" + first + "\" (world lines start with " + worldWords() + ")";
     return false;
@@ -367,6 +478,20 @@ void applyWorldLine(const WorldLine& line) {
         break;
     case WorldLine::Store:
         steamsim_set_store_result(line.flag ? 1 : 0, number);
+        break;
+    case WorldLine::Stat:
+        if (line.isFloat)
+            steamsim_set_stat_float(line.name.c_str(), static_cast<float>(line.real));
+        else
+            steamsim_set_stat_int(line.name.c_str(), static_cast<int32_t>(line.number));
+        break;
+    case WorldLine::Achievement:
+        steamsim_add_achievement(line.name.c_str(), line.display.c_str(), line.description.c_str(),
+                                 line.hidden ? 1 : 0, line.unlocked ? 1 : 0,
+                                 static_cast<float>(line.real));
+        break;
+    case WorldLine::Players:
+        steamsim_set_players(static_cast<int32_t>(line.number));
         break;
     }
 }

@@ -28,7 +28,10 @@ struct WorldLine {
         Fault,
         Delay,
         StatsResult,
-        Store
+        Store,
+        Stat,
+        Achievement,
+        Players
     };
     Kind kind = Available;
     bool flag = false;  // Available, LoggedOn, User (friend), Store (accepted)
@@ -37,11 +40,18 @@ struct WorldLine {
                         // User (frames until the name arrives), Available (how it fails)
     int request = 0;    // Fault, Delay: which kind of request
     std::string name;   // Player, User: persona name; Board, Entry: the board; Available: the
-                        // reason the start routine gives
+                        // reason the start routine gives; Stat, Achievement: the API name
     std::string nickname;
     std::vector<int32_t> details; // Entry
     int sortMethod = 2;           // Board: 1 ascending, 2 descending
     int displayType = 1;          // Board: 1 numeric, 2 seconds, 3 milliseconds
+    // Stat, Achievement, Players
+    bool isFloat = false;    // Stat: a float stat (value in `real`), else an int (in `number`)
+    double real = 0;         // Stat: a float's value; Achievement: the percent
+    std::string display;     // Achievement: the "name" attribute
+    std::string description; // Achievement: the "desc" attribute
+    bool hidden = false;
+    bool unlocked = false;
 };
 
 // What earlier world lines leave for later ones: the board that entries belong to, and what
@@ -54,6 +64,9 @@ struct WorldContext {
     // Every Steam ID the player has had: each may upload a score of its own to every board.
     std::set<uint64_t> players = {76561198000000001ull};
     size_t textBytes = 0; // the stand-in's copies of names, nicknames and board names
+    std::set<std::string> stats;
+    std::set<std::string> achievements;
+    size_t statTextBytes = 0; // the stand-in's copies of stat names and achievement texts
 };
 
 // True when the line's first word starts a world line.

@@ -85,10 +85,13 @@ int STEAMSIM_API steamsim_board_info(const char* board, int* sortMethod, int* di
 
 // ---- faults, per request kind, until changed ----
 enum SteamsimRequest {
-    STEAMSIM_FIND = 0,     // FindLeaderboard
-    STEAMSIM_DOWNLOAD = 1, // DownloadLeaderboardEntries
-    STEAMSIM_UPLOAD = 2,   // UploadLeaderboardScore
-    STEAMSIM_STATS = 3,    // RequestCurrentStats
+    STEAMSIM_FIND = 0,        // FindLeaderboard
+    STEAMSIM_DOWNLOAD = 1,    // DownloadLeaderboardEntries
+    STEAMSIM_UPLOAD = 2,      // UploadLeaderboardScore
+    STEAMSIM_STATS = 3,       // RequestCurrentStats
+    STEAMSIM_STATS_STORE = 4, // StoreStats
+    STEAMSIM_PERCENTAGES = 5, // RequestGlobalAchievementPercentages
+    STEAMSIM_PLAYERS = 6,     // GetNumberOfCurrentPlayers
 };
 enum SteamsimFault {
     STEAMSIM_FAULT_NONE = 0,
@@ -96,7 +99,7 @@ enum SteamsimFault {
     STEAMSIM_FAULT_IO_FAILURE = 2, // the answer comes with the I/O-failure flag
     STEAMSIM_FAULT_NO_ANSWER = 3,  // a call handle, but the answer never comes
     STEAMSIM_FAULT_NOT_FOUND = 4,  // find: the board is reported missing even if it exists;
-                                   // upload: success flag 0
+                                   // upload and players: success flag 0; percentages: result 2
 };
 void STEAMSIM_API steamsim_set_fault(int request, int fault);
 void STEAMSIM_API steamsim_set_delay(int request, int frames);
@@ -109,6 +112,24 @@ void STEAMSIM_API steamsim_refuse_entry_read(int index);
 void STEAMSIM_API steamsim_set_stats_result(int32_t result);
 void STEAMSIM_API steamsim_set_store_result(int accepted, int32_t result);
 int STEAMSIM_API steamsim_achievement_unlocked(const char* name); // SetAchievement seen for it
+
+// ---- the player's stats and achievements, and the number of players ----
+// A stat is int or float; defining a name again replaces its kind and value. GetStat and SetStat
+// of the other kind, or of a name not defined, fail. Up to 64 stats and 128 achievements.
+void STEAMSIM_API steamsim_set_stat_int(const char* name, int32_t value);
+void STEAMSIM_API steamsim_set_stat_float(const char* name, float value);
+// 1 and the stat's value (as the plugin's SetStat left it) when it is of that kind, else 0.
+int STEAMSIM_API steamsim_stat_int(const char* name, int32_t* value);
+int STEAMSIM_API steamsim_stat_float(const char* name, float* value);
+// An achievement definition: API name, the "name" and "desc" display attributes, hidden, its
+// state, and the share of players who unlocked it (0 to 100). Defining a name again replaces it.
+void STEAMSIM_API steamsim_add_achievement(const char* apiName, const char* displayName,
+                                           const char* description, int hidden, int unlocked,
+                                           float percent);
+// 1 unlocked, 0 locked, -1 not defined.
+int STEAMSIM_API steamsim_achievement_state(const char* apiName);
+// What the answer to GetNumberOfCurrentPlayers reports.
+void STEAMSIM_API steamsim_set_players(int32_t players);
 
 // ---- raw answers, for binding tests ----
 // A callback payload for every object registered for the ID, at the next RunCallbacks.

@@ -13,6 +13,7 @@
 #include "steamsim/answers.h"
 #include "steamsim/log.h"
 #include "steamsim/text_pool.h"
+#include "steamsim/world_stats.h"
 
 SimConfig g_simConfig;
 
@@ -159,6 +160,7 @@ void STEAMSIM_API steamsim_reset(void) {
     simResetClient();
     simResetFace();
     simResetUserStats();
+    simResetWorldStats();
     simResetLog();
 }
 

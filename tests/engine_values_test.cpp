@@ -92,3 +92,45 @@ TEST(EngineString, CapacityZeroWritesNothing) {
     EXPECT_EQ(before[0], sentinel);
     EXPECT_TRUE(s.intact());
 }
+
+TEST(EngineNumber, FloatsArriveRoundedDownAndClampedToTheRange) {
+    const float kInf = INFINITY;
+    const struct {
+        float value;
+        EngineNumber expected;
+    } cases[] = {
+        {1.5f, 1536},
+        {0.0f, 0},
+        {-0.0f, 0},
+        {0.3f, 307},  // 307.2 rounds down
+        {-0.3f, -308}, // -307.2 rounds down, away from zero
+        {1.0f / 2048, 0},
+        {-1.0f / 2048, -1},
+        {12.5f, 12800},
+        {-2097152.0f, INT32_MIN},
+        {2097151.0f, 2097151 * 1024},
+        {2097151.875f, 2147483520}, // the largest float below the top end
+        {2097152.0f, INT32_MAX},    // just past the top: the top end
+        {-2097153.0f, INT32_MIN},
+        {1e30f, INT32_MAX},
+        {-1e30f, INT32_MIN},
+        {kInf, INT32_MAX},
+        {-kInf, INT32_MIN},
+        {NAN, 0},
+        {-NAN, 0},
+        {1e-40f, 0},   // subnormal
+        {-1e-40f, -1}, // a negative subnormal is below 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engineFromFloat(c.value), c.expected) << "value " << c.value;
+}
+
+TEST(EngineNumber, NumbersLeaveAsTheNearestFloat) {
+    EXPECT_EQ(engineToFloat(num(1.5)), 1.5f);
+    EXPECT_EQ(engineToFloat(num(-0.5)), -0.5f);
+    EXPECT_EQ(engineToFloat(1), 1.0f / 1024);
+    EXPECT_EQ(engineToFloat(INT32_MIN), -2097152.0f);
+    EXPECT_EQ(engineToFloat(INT32_MAX), 2097152.0f); // 2^31 - 1 has no float: the nearest
+    for (EngineNumber raw : {0, 1, -1, 1536, -308, 123456, -7777777})
+        EXPECT_EQ(engineFromFloat(engineToFloat(raw)), raw) << raw; // exact below 2^24
+}
