@@ -4,8 +4,9 @@
 // against it, and each export's definition must have the type its row gives.
 //
 // X(name, result, service, noService, refused, arguments...)
-//   result     what the number means: Int, Truth (1 or 0), Status (0 under way, 1 done, -1
-//              failed) or None (nothing a script may rely on); all are EngineNumbers
+//   result     what the number means: Int, Number (a value with a fraction), Truth (1 or 0),
+//              Status (0 under way, 1 done, -1 failed) or None (nothing a script may rely
+//              on); all are EngineNumbers
 //   service    the service the export reaches: Lifecycle (none, Steam itself), Stats or
 //              Leaderboard
 //   noService  the result, in script units, while the service does not exist yet; kNothing
@@ -61,7 +62,27 @@
     X(findOrCreateLeaderboard,      None,   Leaderboard, kNothing, kNothing, TextIn, NumberIn,     \
                                                                              NumberIn)             \
     X(getLeaderboardTotalEntries,   Int,    Leaderboard, -1,       kNa)                            \
-    X(getLeaderboardName,           Int,    Leaderboard, -1,       -1,       TextOut)
+    X(getLeaderboardName,           Int,    Leaderboard, -1,       -1,       TextOut)              \
+    X(getStatInt,                          Int,    Stats, 0,  0,   TextIn)                         \
+    X(getStatFloat,                        Number, Stats, 0,  0,   TextIn)                         \
+    X(setStatInt,                          Truth,  Stats, 0,  0,   TextIn, NumberIn)               \
+    X(setStatFloat,                        Truth,  Stats, 0,  0,   TextIn, NumberIn)               \
+    X(storeStats,                          Truth,  Stats, 0,  kNa)                                 \
+    X(getStoreStatus,                      Status, Stats, 0,  kNa)                                 \
+    X(getAchievement,                      Int,    Stats, -1, -1,  TextIn)                         \
+    X(clearAchievement,                    Truth,  Stats, 0,  0,   TextIn)                         \
+    X(indicateAchievementProgress,         Truth,  Stats, 0,  0,   TextIn, NumberIn, NumberIn)     \
+    X(getAchievementCount,                 Int,    Stats, 0,  kNa)                                 \
+    X(getAchievementID,                    Int,    Stats, -1, -1,  NumberIn, TextOut)              \
+    X(getAchievementDisplayName,           Truth,  Stats, 0,  0,   TextIn, TextOut)                \
+    X(getAchievementDescription,           Truth,  Stats, 0,  0,   TextIn, TextOut)                \
+    X(isAchievementHidden,                 Int,    Stats, -1, -1,  TextIn)                         \
+    X(requestGlobalAchievementPercentages, Truth,  Stats, 0,  kNa)                                 \
+    X(getGlobalAchievementsStatus,         Status, Stats, 0,  kNa)                                 \
+    X(getAchievementPercent,               Number, Stats, -1, -1,  TextIn)                         \
+    X(requestNumberOfPlayers,              Truth,  Stats, 0,  kNa)                                 \
+    X(getNumberOfPlayersStatus,            Status, Stats, 0,  kNa)                                 \
+    X(getNumberOfPlayers,                  Int,    Stats, 0,  kNa)
 // clang-format on
 
 namespace script_export {
@@ -88,7 +109,7 @@ using ScriptFunction = EngineNumber TAVRIX_CALL(typename Kinds::Type...);
 
 namespace script_export {
 
-enum class Result : uint8_t { Int, Truth, Status, None };
+enum class Result : uint8_t { Int, Number, Truth, Status, None };
 enum class Service : uint8_t { Lifecycle, Stats, Leaderboard };
 
 // The values of the noService and refused columns that are not results.

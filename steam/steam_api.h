@@ -111,6 +111,25 @@ static_assert(offsetof(LeaderboardScoreUploaded_t, globalRankNew) == 24, "ScoreU
 static_assert(offsetof(LeaderboardScoreUploaded_t, globalRankPrevious) == 28,
               "ScoreUploaded layout");
 
+// Call results of the global figures: how many play now, and how many unlocked each achievement.
+struct NumberOfCurrentPlayers_t {
+    enum { k_iCallback = 1107 };
+    uint8_t success;
+    int32_t players;
+};
+
+struct GlobalAchievementPercentagesReady_t {
+    enum { k_iCallback = 1110 };
+    STEAM_ALIGN8 uint64_t gameID;
+    int32_t result;
+};
+
+static_assert(sizeof(NumberOfCurrentPlayers_t) == 8, "NumberOfCurrentPlayers_t layout");
+static_assert(offsetof(NumberOfCurrentPlayers_t, players) == 4, "NumberOfCurrentPlayers_t layout");
+static_assert(sizeof(GlobalAchievementPercentagesReady_t) == 16, "PercentagesReady layout");
+static_assert(offsetof(GlobalAchievementPercentagesReady_t, result) == 8,
+              "PercentagesReady layout");
+
 // ---- interfaces ----
 // Each interface is declared in the slot order in which the Steam client serves the version
 // the plugin asks for, up to the last slot the plugin calls. Slots the plugin never calls are

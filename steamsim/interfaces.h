@@ -72,4 +72,19 @@ uint64_t SIM_SLOT FindOrCreateLeaderboard(SimSelf, const char* name, int32_t sor
                                           int32_t displayType);
 const char* SIM_SLOT GetLeaderboardName(SimSelf, uint64_t board);
 int32_t SIM_SLOT GetLeaderboardEntryCount(SimSelf, uint64_t board);
+// The player's stats and achievements, and the global figures.
+bool SIM_SLOT GetStatFloat(SimSelf, const char* name, float* value);
+bool SIM_SLOT GetStatInt32(SimSelf, const char* name, int32_t* value);
+bool SIM_SLOT SetStatFloat(SimSelf, const char* name, float value);
+bool SIM_SLOT SetStatInt32(SimSelf, const char* name, int32_t value);
+bool SIM_SLOT GetAchievement(SimSelf, const char* name, bool* achieved);
+bool SIM_SLOT ClearAchievement(SimSelf, const char* name);
+const char* SIM_SLOT GetAchievementDisplayAttribute(SimSelf, const char* name, const char* key);
+bool SIM_SLOT IndicateAchievementProgress(SimSelf, const char* name, uint32_t current,
+                                          uint32_t max);
+uint32_t SIM_SLOT GetNumAchievements(SimSelf);
+const char* SIM_SLOT GetAchievementName(SimSelf, uint32_t index);
+uint64_t SIM_SLOT GetNumberOfCurrentPlayers(SimSelf);
+uint64_t SIM_SLOT RequestGlobalAchievementPercentages(SimSelf);
+bool SIM_SLOT GetAchievementAchievedPercent(SimSelf, const char* name, float* percent);
 } // namespace sim_user_stats011

@@ -62,6 +62,19 @@ const char* const kSimFunctionNames[SIM_FUNCTION_COUNT] = {
     "FindOrCreateLeaderboard",
     "GetLeaderboardName",
     "GetLeaderboardEntryCount",
+    "GetStatFloat",
+    "GetStatInt32",
+    "SetStatFloat",
+    "SetStatInt32",
+    "GetAchievement",
+    "ClearAchievement",
+    "GetAchievementDisplayAttribute",
+    "IndicateAchievementProgress",
+    "GetNumAchievements",
+    "GetAchievementName",
+    "GetNumberOfCurrentPlayers",
+    "RequestGlobalAchievementPercentages",
+    "GetAchievementAchievedPercent",
 };
 
 namespace {

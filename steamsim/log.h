@@ -69,6 +69,19 @@ enum SimFunction {
     SIM_FindOrCreateLeaderboard,
     SIM_GetLeaderboardName,
     SIM_GetLeaderboardEntryCount,
+    SIM_GetStatFloat,
+    SIM_GetStatInt32,
+    SIM_SetStatFloat,
+    SIM_SetStatInt32,
+    SIM_GetAchievement,
+    SIM_ClearAchievement,
+    SIM_GetAchievementDisplayAttribute,
+    SIM_IndicateAchievementProgress,
+    SIM_GetNumAchievements,
+    SIM_GetAchievementName,
+    SIM_GetNumberOfCurrentPlayers,
+    SIM_RequestGlobalAchievementPercentages,
+    SIM_GetAchievementAchievedPercent,
     SIM_FUNCTION_COUNT
 };
 

@@ -8,7 +8,8 @@
 //   not-found: find reports no board, upload reports success 0 and leaves the board alone.
 //   For RequestCurrentStats (no call handle): call-zero returns false and queues nothing;
 //   no-answer and io-failure (a callback has no failure flag) return true and queue nothing;
-//   not-found is ignored. For downloads not-found is ignored.
+//   not-found is ignored; StoreStats meets the stats-store fault the same way. For downloads
+//   not-found is ignored.
 // - Stats answers and find answers are made at request time. Uploads and downloads take
 //   effect when their answer comes due (inside RunCallbacks, in queue order, even when nobody
 //   is armed for it), as a server would act on them: an upload changes the board then, and a
@@ -19,6 +20,7 @@
 //   request time and replace the entry's details whenever its score is placed: a forced upload
 //   always places it, a keep-best one only when the score is better. Downloads give every
 //   entry's details, as many as the caller's buffer holds; the entry's count is the full one.
+// - SetAchievement accepts any name and unlocks the world's achievement of that name, if any.
 // - Nothing here allocates: achievement names are kept in a fixed arena.
 #include <inttypes.h>
 #include <stdio.h>
@@ -30,6 +32,7 @@
 #include "steamsim/log.h"
 #include "steamsim/text_pool.h"
 #include "steamsim/world.h"
+#include "steamsim/world_stats.h"
 
 namespace {
 
@@ -295,28 +298,34 @@ bool SIM_SLOT SetAchievement(SimSelf, const char* name) {
         return false;
     }
     const bool kept = recordAchievement(name);
+    if (SimAchievement* defined = simFindAchievement(name))
+        defined->unlocked = true;
     snprintf(g_pendingAchievement, sizeof(g_pendingAchievement), "%s", name);
     simCallLine(SIM_SetAchievement, true, "SetAchievement(\"%s\") -> true%s", name,
                 kept ? "" : " [not recorded: the achievement table is full]");
     return true;
 }
 
+// The stats-store fault acts as the stats fault does on a callback: call-zero refuses the
+// store, no-answer and io-failure accept it and queue nothing.
 bool SIM_SLOT StoreStats(SimSelf) {
     simCount(SIM_StoreStats);
-    const bool accepted = g_simConfig.storeAccepted;
-    if (accepted) {
+    const int fault = simFault(STEAMSIM_STATS_STORE);
+    const bool accepted = g_simConfig.storeAccepted && fault != STEAMSIM_FAULT_CALL_ZERO;
+    if (accepted && fault != STEAMSIM_FAULT_NO_ANSWER && fault != STEAMSIM_FAULT_IO_FAILURE) {
         UserStatsStored_t stored;
         memset(&stored, 0, sizeof(stored));
         stored.gameID = g_simConfig.appId;
         stored.result = g_simConfig.storeResult;
-        simQueueCallback(UserStatsStored_t::k_iCallback, &stored, sizeof(stored), 0);
+        simQueueCallback(UserStatsStored_t::k_iCallback, &stored, sizeof(stored),
+                         simDelay(STEAMSIM_STATS_STORE));
         UserAchievementStored_t achievement;
         memset(&achievement, 0, sizeof(achievement));
         achievement.gameID = g_simConfig.appId;
         memcpy(achievement.achievementName, g_pendingAchievement,
                sizeof(achievement.achievementName));
         simQueueCallback(UserAchievementStored_t::k_iCallback, &achievement, sizeof(achievement),
-                         0);
+                         simDelay(STEAMSIM_STATS_STORE));
         g_pendingAchievement[0] = '\0';
     }
     simCallLine(SIM_StoreStats, true, "StoreStats() -> %s", boolText(accepted));

@@ -102,7 +102,7 @@ TEST(EngineNumber, FloatsArriveRoundedDownAndClampedToTheRange) {
         {1.5f, 1536},
         {0.0f, 0},
         {-0.0f, 0},
-        {0.3f, 307},  // 307.2 rounds down
+        {0.3f, 307},   // 307.2 rounds down
         {-0.3f, -308}, // -307.2 rounds down, away from zero
         {1.0f / 2048, 0},
         {-1.0f / 2048, -1},

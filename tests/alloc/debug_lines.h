@@ -10,7 +10,8 @@
 
 namespace debug_lines {
 
-enum { kLines = 32, kLength = 160 };
+// Enough lines for a whole round of every export with bad names, each of which may write one.
+enum { kLines = 1024, kLength = 160 };
 
 void install();
 // Lines written since the last clear (all of them, kept or not).

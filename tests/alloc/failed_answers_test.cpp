@@ -1,6 +1,7 @@
 // After initSteam has returned, no handler allocates on a failed or odd answer (stats that
 // failed or belong to another game, stores refused, finds, uploads and downloads with every
-// fault, a late download overtaken, answers through either slot or with another call's handle),
+// fault, percentages, number of players and stats stores with every fault, a late download
+// overtaken, answers through either slot or with another call's handle),
 // and no reader of names allocates, whether the name is a nickname, arrives late or is cut to
 // fit a small record.
 #include <gtest/gtest.h>
@@ -89,6 +90,28 @@ TEST_F(NoAllocationAfterStart, EveryHandlerOnFailedAndOddAnswers) {
     EXPECT_TRUE(debug_lines::contains("Score could not be uploaded to Steam\n"));
     steamsim_set_fault(STEAMSIM_UPLOAD, STEAMSIM_FAULT_NONE);
     steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_NONE);
+
+    Record stat(64, kIntStat);
+    for (int fault : {STEAMSIM_FAULT_IO_FAILURE, STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_CALL_ZERO,
+                      STEAMSIM_FAULT_NO_ANSWER}) {
+        steamsim_set_fault(STEAMSIM_PERCENTAGES, fault);
+        steamsim_set_fault(STEAMSIM_PLAYERS, fault);
+        steamsim_set_fault(STEAMSIM_STATS_STORE, fault);
+        counted("percentages, number of players and a stats store with a fault", [&] {
+            requestGlobalAchievementPercentages();
+            requestNumberOfPlayers();
+            storeStats();
+            pump(2);
+            getAchievementPercent(achievement.get());
+            getStatInt(stat.get());
+            readEverything(text.get());
+        });
+    }
+    EXPECT_EQ(getGlobalAchievementsStatus(), 0); // the newest, unanswered
+    EXPECT_TRUE(debug_lines::contains("getAchievementPercent failed: ACH_WIN_ONE_GAME\n"));
+    steamsim_set_fault(STEAMSIM_PERCENTAGES, STEAMSIM_FAULT_NONE);
+    steamsim_set_fault(STEAMSIM_PLAYERS, STEAMSIM_FAULT_NONE);
+    steamsim_set_fault(STEAMSIM_STATS_STORE, STEAMSIM_FAULT_NONE);
 
     steamsim_set_delay(STEAMSIM_DOWNLOAD, 2);
     counted("a late download overtaken by a newer one", [&] {

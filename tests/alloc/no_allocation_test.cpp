@@ -2,7 +2,8 @@
 // typical and with bad arguments, in every state Steam can be in, and every handler run by
 // runSteamCallbacks (stats received, stats stored, achievement stored, find and find-or-create,
 // a download of ten entries with their details, uploads with and without details, kept and
-// forced), on success and on failure, with the allocation counter on only around those calls.
+// forced, percentages, number of players), on success and on failure, with the allocation
+// counter on only around those calls.
 //
 // The plugin's code is linked into this program and called directly, its services released
 // after each test (in the product they live until the process ends). The first initSteam of
@@ -120,6 +121,51 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     EXPECT_EQ(getLeaderboardItem_DetailCount(num(9)), num(64));
     EXPECT_EQ(getLeaderboardTotalEntries(), num(kUsers + 1));
 
+    Record intStat(64, kIntStat);
+    Record floatStat(64, kFloatStat);
+    Record hidden(64, kHiddenAchievement);
+    counted("stats read, changed and stored, and the store answer", [&] {
+        sink[0] = getStatInt(intStat.get());
+        sink[1] = getStatFloat(floatStat.get());
+        setStatInt(intStat.get(), num(6));
+        setStatFloat(floatStat.get(), num(2.25));
+        storeStats();
+        pump();
+        readEverything(text.get());
+    });
+    EXPECT_EQ(sink[0], num(5));
+    EXPECT_EQ(sink[1], num(1.5));
+    EXPECT_EQ(getStoreStatus(), num(1));
+
+    counted("achievements listed, read, shown in progress, cleared and stored", [&] {
+        for (int i = 0; i < 3; ++i)
+            getAchievementID(num(i), text.get());
+        getAchievementDisplayName(achievement.get(), text.get());
+        getAchievementDescription(achievement.get(), text.get());
+        sink[0] = isAchievementHidden(hidden.get());
+        sink[1] = getAchievement(achievement.get());
+        sink[2] = indicateAchievementProgress(hidden.get(), num(1), num(10));
+        sink[3] = clearAchievement(achievement.get());
+        pump();
+        readEverything(text.get());
+    });
+    EXPECT_EQ(sink[0], num(1));
+    EXPECT_EQ(sink[1], num(1)); // unlocked on the road above
+    EXPECT_EQ(sink[2], kEngineTrue);
+    EXPECT_EQ(sink[3], kEngineTrue);
+    EXPECT_EQ(steamsim_achievement_state(kAchievement), 0);
+
+    counted("the global percentages and the number of players, with their answers", [&] {
+        requestGlobalAchievementPercentages();
+        requestNumberOfPlayers();
+        pump();
+        sink[0] = getAchievementPercent(achievement.get());
+        readEverything(text.get());
+    });
+    EXPECT_EQ(sink[0], num(12.5));
+    EXPECT_EQ(getNumberOfPlayers(), num(4321));
+    EXPECT_EQ(getGlobalAchievementsStatus(), num(1));
+
     counted("requestStats and its answer", [&] {
         requestStats();
         pump();
@@ -134,7 +180,8 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     EXPECT_EQ(statsReceived(), kEngineTrue);
     EXPECT_TRUE(debug_lines::count() == 0) << "a failure line on the typical road";
     EXPECT_TRUE(player.intact() && board.intact() && achievement.intact() && text.intact() &&
-                created.intact());
+                created.intact() && intStat.intact() && floatStat.intact() &&
+                hidden.intact());
     expectNoAllocation();
 }
 

@@ -39,6 +39,13 @@ void NoAllocationAfterStart::SetUp() {
         steamsim_add_entry_details("Weekly", kUserBase + i, 1000 - 10 * i, details, count);
     }
     steamsim_add_board("Empty");
+    steamsim_set_stat_int(kIntStat, 5);
+    steamsim_set_stat_float(kFloatStat, 1.5f);
+    steamsim_set_stat_int("Weekly", 3); // names the bad-argument rounds pass: one of each kind
+    steamsim_set_stat_float(kAchievement, 2.5f);
+    steamsim_add_achievement(kAchievement, "Winner", "Win one game", 0, 0, 12.5f);
+    steamsim_add_achievement(kHiddenAchievement, "Secret", "", 1, 0, 0.5f);
+    steamsim_set_players(4321);
     debug_lines::install();
     debug_lines::clear();
     alloc_counter::clear();

@@ -1,8 +1,9 @@
 // The fixture every no-allocation test runs in: the stand-in configured with a player, a board
-// of twelve users (one named late, one nicknamed, one with a long multi-byte name) and an empty
-// board, and initSteam already called once, uncounted, so the plugin's services exist. Each test
-// counts only what its counted() regions allocate; the services are released after each test,
-// and the stand-in must have seen no contract violation.
+// of twelve users (one named late, one nicknamed, one with a long multi-byte name), an empty
+// board, stats of both kinds, two achievements and a number of players, and initSteam already
+// called once, uncounted, so the plugin's services exist. Each test counts only what its counted()
+// regions allocate; the services are released after each test, and the stand-in must have seen no
+// contract violation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ const int kLateUser = 3;      // whose name Steam learns only two frames after i
 const int kNicknamedUser = 1; // for whom the player has set a nickname
 const int kLongNamedUser = 2; // whose long name ends in multi-byte characters
 const char* const kAchievement = "ACH_WIN_ONE_GAME";
+const char* const kHiddenAchievement = "ACH_SECRET";
+const char* const kIntStat = "kills";
+const char* const kFloatStat = "distance";
 const char* const kLongName = "A rather long persona name \xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xae";
 
 } // namespace alloc_test
@@ -100,6 +104,11 @@ class NoAllocationAfterStart : public ::testing::Test {
         getUploadChanged();
         getPlayerName(text);
         getPlayerSteamID(text);
+        getStoreStatus();
+        getAchievementCount();
+        getGlobalAchievementsStatus();
+        getNumberOfPlayersStatus();
+        getNumberOfPlayers();
     }
 
     EngineBlock block_ = {};
