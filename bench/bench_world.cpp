@@ -32,6 +32,12 @@ char g_nameText[64];
 EngineString g_boardRecord = {{0, 0, 0}, g_boardText, sizeof(g_boardText)};
 EngineString g_achievementRecord = {{0, 0, 0}, g_achievementText, sizeof(g_achievementText)};
 EngineString g_nameRecord = {{0, 0, 0}, g_nameText, sizeof(g_nameText)};
+char g_intStatText[16] = "races";
+char g_floatStatText[16] = "distance";
+char g_displayText[64];
+EngineString g_intStatRecord = {{0, 0, 0}, g_intStatText, sizeof(g_intStatText)};
+EngineString g_floatStatRecord = {{0, 0, 0}, g_floatStatText, sizeof(g_floatStatText)};
+EngineString g_displayRecord = {{0, 0, 0}, g_displayText, sizeof(g_displayText)};
 
 SteamDirect g_steam;
 
@@ -72,7 +78,12 @@ bool startPlugin(benchmark::State& state) {
         return false;
     g_plugin.downloadScoresGlobal(engineFromInt(1), engineFromInt(kEntries));
     g_plugin.runSteamCallbacks();
-    return check(state, g_plugin.isScoresReady() == kEngineTrue, "no scores arrived");
+    if (!check(state, g_plugin.isScoresReady() == kEngineTrue, "no scores arrived"))
+        return false;
+    g_plugin.requestGlobalAchievementPercentages();
+    g_plugin.runSteamCallbacks();
+    return check(state, g_plugin.getAchievementPercent(&g_achievementRecord) >= 0,
+                 "no percentages arrived");
 }
 
 namespace {
@@ -95,6 +106,10 @@ bool prepare(std::string& error) {
             details[d] = i * 100 + d;
         steamsim_add_entry_details(kBoard, kUserBase + i, 1000 - 10 * i, details, kDetails);
     }
+    steamsim_set_stat_int(kIntStat, kIntStatValue);
+    steamsim_set_stat_float(kFloatStat, kFloatStatValue);
+    steamsim_add_achievement(kAchievement, kAchievementName, "Win one game", 0, 0,
+                             kAchievementPercent);
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -159,7 +174,16 @@ bool prepare(std::string& error) {
         resolve(host, "getLeaderboardItem_DetailCount", g_plugin.getLeaderboardItem_DetailCount) &&
         resolve(host, "getLeaderboardItem_Detail", g_plugin.getLeaderboardItem_Detail) &&
         resolve(host, "getLeaderboardTotalEntries", g_plugin.getLeaderboardTotalEntries) &&
-        resolve(host, "getLeaderboardName", g_plugin.getLeaderboardName);
+        resolve(host, "getLeaderboardName", g_plugin.getLeaderboardName) &&
+        resolve(host, "getStatInt", g_plugin.getStatInt) &&
+        resolve(host, "getStatFloat", g_plugin.getStatFloat) &&
+        resolve(host, "getAchievement", g_plugin.getAchievement) &&
+        resolve(host, "getAchievementDisplayName", g_plugin.getAchievementDisplayName) &&
+        resolve(host, "getAchievementPercent", g_plugin.getAchievementPercent) &&
+        resolve(host, "requestGlobalAchievementPercentages",
+                g_plugin.requestGlobalAchievementPercentages) &&
+        resolve(host, "getStoreStatus", g_plugin.getStoreStatus) &&
+        resolve(host, "getNumberOfPlayers", g_plugin.getNumberOfPlayers);
     if (!all) {
         error = "the plugin lacks an export";
         return false;

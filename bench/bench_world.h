@@ -29,10 +29,17 @@ typedef EngineNumber (*FnN)(EngineNumber);
 typedef EngineNumber (*FnNN)(EngineNumber, EngineNumber);
 typedef EngineNumber (*FnS)(EngineString*);
 typedef EngineNumber (*FnNS)(EngineNumber, EngineString*);
+typedef EngineNumber (*FnSS)(EngineString*, EngineString*);
 typedef std::chrono::steady_clock Clock;
 
 const char* const kBoard = "Weekly";
 const char* const kAchievement = "ACH_WIN_ONE_GAME";
+const char* const kAchievementName = "Winner"; // its display name
+const float kAchievementPercent = 12.5f;
+const char* const kIntStat = "races";
+const int32_t kIntStatValue = 41;
+const char* const kFloatStat = "distance";
+const float kFloatStatValue = 1234.5f;
 const uint64_t kUserBase = 76561198000000100ull;
 const int kUsers = 12;
 const int kEntries = 10;
@@ -61,6 +68,14 @@ struct PluginExports {
     FnNN volatile getLeaderboardItem_Detail;
     Fn0 volatile getLeaderboardTotalEntries;
     FnS volatile getLeaderboardName;
+    FnS volatile getStatInt;
+    FnS volatile getStatFloat;
+    FnS volatile getAchievement;
+    FnSS volatile getAchievementDisplayName;
+    FnS volatile getAchievementPercent;
+    Fn0 volatile requestGlobalAchievementPercentages;
+    Fn0 volatile getStoreStatus;
+    Fn0 volatile getNumberOfPlayers;
 };
 extern PluginExports g_plugin;
 // True once startPlugin has run initSteam: the plugin's services exist from then on.
@@ -78,6 +93,11 @@ extern char g_nameText[64];
 extern EngineString g_boardRecord;
 extern EngineString g_achievementRecord;
 extern EngineString g_nameRecord;
+// The stats' names, and the 64-byte record getAchievementDisplayName writes into.
+extern EngineString g_intStatRecord;
+extern EngineString g_floatStatRecord;
+extern char g_displayText[64];
+extern EngineString g_displayRecord;
 
 // ---- Steam called directly ----
 
@@ -231,6 +251,11 @@ void findFloor(benchmark::State& state);
 void downloadFloor(benchmark::State& state);
 void nameFloor(benchmark::State& state);
 void emptyFloor0(benchmark::State& state);
+void statIntFloor(benchmark::State& state);
+void statFloatFloor(benchmark::State& state);
+void achievementFloor(benchmark::State& state);
+void displayNameFloor(benchmark::State& state);
+void percentFloor(benchmark::State& state);
 void emptyFloor1(benchmark::State& state);
 void emptyFloor2(benchmark::State& state);
 void totalEntriesFloor(benchmark::State& state);
@@ -249,5 +274,12 @@ void detailCountPlugin(benchmark::State& state);
 void detailPlugin(benchmark::State& state);
 void totalEntriesPlugin(benchmark::State& state);
 void boardNamePlugin(benchmark::State& state);
+void statIntPlugin(benchmark::State& state);
+void statFloatPlugin(benchmark::State& state);
+void achievementPlugin(benchmark::State& state);
+void displayNamePlugin(benchmark::State& state);
+void percentPlugin(benchmark::State& state);
+void storeStatusPlugin(benchmark::State& state);
+void playersPlugin(benchmark::State& state);
 
 } // namespace plugin_bench

@@ -148,6 +148,69 @@ void nameFloor(benchmark::State& state) {
     check(state, strcmp(buffer, "Racer 0") == 0, "the floor read the wrong name");
 }
 
+// ---- readers of Steam's local copy of stats and achievements ----
+// The Steam calls each reader makes, through the interface fetched once.
+
+void statIntFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    int32_t value = 0;
+    for (auto _ : state) {
+        g_steam.stats->GetStatInt32(kIntStat, &value);
+        benchmark::DoNotOptimize(value);
+    }
+    check(state, value == kIntStatValue, "the floor read the wrong stat");
+}
+
+void statFloatFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    float value = 0;
+    for (auto _ : state) {
+        g_steam.stats->GetStatFloat(kFloatStat, &value);
+        benchmark::DoNotOptimize(value);
+    }
+    check(state, value == kFloatStatValue, "the floor read the wrong stat");
+}
+
+void achievementFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    bool achieved = true;
+    bool known = false;
+    for (auto _ : state) {
+        known = g_steam.stats->GetAchievement(kAchievement, &achieved);
+        benchmark::DoNotOptimize(achieved);
+    }
+    check(state, known, "the floor found no achievement");
+}
+
+// The display name: whether Steam knows the achievement, then its "name" attribute, copied into
+// a buffer of the record's size.
+void displayNameFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char buffer[64] = "";
+    bool achieved = false;
+    for (auto _ : state) {
+        if (g_steam.stats->GetAchievement(kAchievement, &achieved)) {
+            const char* text = g_steam.stats->GetAchievementDisplayAttribute(kAchievement, "name");
+            const size_t n = std::min(strlen(text), sizeof(buffer) - 1);
+            memcpy(buffer, text, n);
+            buffer[n] = '\0';
+        }
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(buffer, kAchievementName) == 0, "the floor read the wrong name");
+}
+
+void percentFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    float percent = 0;
+    for (auto _ : state) {
+        g_steam.stats->GetAchievementAchievedPercent(kAchievement, &percent);
+        benchmark::DoNotOptimize(percent);
+    }
+    check(state, percent == kAchievementPercent, "the floor read the wrong percent");
+}
+
 // ---- readers of plugin state, beside an empty function ----
 
 void emptyFloor0(benchmark::State& state) {

@@ -29,6 +29,14 @@ const Pair kPairs[] = {
     {"item_detail", "getLeaderboardItem_Detail", detailPlugin, emptyFloor2, false},
     {"total_entries", "getLeaderboardTotalEntries", totalEntriesPlugin, totalEntriesFloor, false},
     {"board_name", "getLeaderboardName, 64 bytes", boardNamePlugin, boardNameFloor, false},
+    {"stat_int", "getStatInt", statIntPlugin, statIntFloor, false},
+    {"stat_float", "getStatFloat", statFloatPlugin, statFloatFloor, false},
+    {"achievement", "getAchievement", achievementPlugin, achievementFloor, false},
+    {"achievement_name", "getAchievementDisplayName, 64 bytes", displayNamePlugin, displayNameFloor,
+     false},
+    {"achievement_percent", "getAchievementPercent", percentPlugin, percentFloor, false},
+    {"store_status", "getStoreStatus", storeStatusPlugin, emptyFloor0, false},
+    {"players", "getNumberOfPlayers", playersPlugin, emptyFloor0, false},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 

@@ -189,4 +189,78 @@ void boardNamePlugin(benchmark::State& state) {
     check(state, strcmp(g_nameText, kBoard) == 0, "the plugin read the wrong board name");
 }
 
+// ---- readers of Steam's local copy of stats and achievements ----
+
+void statIntPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getStatInt(&g_intStatRecord));
+    check(state, g_plugin.getStatInt(&g_intStatRecord) == engineFromInt(kIntStatValue),
+          "the plugin read the wrong stat");
+}
+
+void statFloatPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getStatFloat(&g_floatStatRecord));
+    check(state, g_plugin.getStatFloat(&g_floatStatRecord) == engineFromFloat(kFloatStatValue),
+          "the plugin read the wrong stat");
+}
+
+void achievementPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getAchievement(&g_achievementRecord));
+    check(state, g_plugin.getAchievement(&g_achievementRecord) >= 0,
+          "the plugin found no achievement");
+}
+
+void displayNamePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            g_plugin.getAchievementDisplayName(&g_achievementRecord, &g_displayRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_displayText, kAchievementName) == 0, "the plugin read the wrong name");
+}
+
+void percentPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getAchievementPercent(&g_achievementRecord));
+    check(state,
+          g_plugin.getAchievementPercent(&g_achievementRecord) ==
+              engineFromFloat(kAchievementPercent),
+          "the plugin read the wrong percent");
+}
+
+void storeStatusPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getStoreStatus());
+    check(state, g_plugin.getStoreStatus() >= 0, "a store failed");
+}
+
+void playersPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getNumberOfPlayers());
+    check(state, g_plugin.getNumberOfPlayers() == 0, "players counted that were never asked for");
+}
+
 } // namespace plugin_bench

@@ -255,7 +255,8 @@ TEST_F(StatsValuesTest, PlayersFromTheNewestSuccessfulAnswer) {
 }
 
 // As for the leaderboard: a request Steam refuses (call 0) drops the one in flight; a request
-// refused before Steam is asked (Steam stopped) leaves it in flight, and its answer still counts.
+// refused before Steam is asked (Steam stopped) fails at once, and the one in flight meets
+// what the shutdown did to it (Steam drops every answer still on its way).
 TEST_F(StatsValuesTest, ARefusedRequestAndTheOneInFlight) {
     start();
     steamsim_set_delay(STEAMSIM_PLAYERS, 1);
@@ -273,7 +274,11 @@ TEST_F(StatsValuesTest, ARefusedRequestAndTheOneInFlight) {
     EXPECT_EQ(requestGlobalAchievementPercentages(), 0); // no Steam to ask
     EXPECT_EQ(getGlobalAchievementsStatus(), kEngineError);
     pump(2);
-    EXPECT_EQ(getGlobalAchievementsStatus(), num(1)); // the earlier one's answer
+    EXPECT_EQ(getGlobalAchievementsStatus(), kEngineError);
+    start();
+    EXPECT_EQ(requestGlobalAchievementPercentages(), kEngineTrue);
+    pump(2);
+    EXPECT_EQ(getGlobalAchievementsStatus(), num(1));
 }
 
 TEST_F(StatsValuesTest, AnIOFailureThroughTheBindingFailsEvenWithASuccessfulResult) {

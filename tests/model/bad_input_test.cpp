@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "loader/debug_capture.h"
 #include "plugin/exports.h"
 #include "steamsim/steamsim.h"
 #include "tests/model/records.h"
@@ -402,3 +403,74 @@ TEST_F(BadInputTest, AfterAStopThePlayerIdIsEmptyAndSlotIdsRemain) {
 }
 
 } // namespace
+
+// Every export that takes a string record, walked through its row: a missing record or buffer
+// in any of its string arguments gives the row's refused result, calls nothing in Steam and
+// writes no line, with Steam up and the stats there.
+TEST_F(BadInputTest, EveryStringArgumentMissingIsRefusedByItsRow) {
+    fillTable();
+    steamsim_log_clear();
+    debug_capture::take();
+    TestString valid(64, "ACH_WIN_ONE_GAME");
+    EngineString noBuffer = {{11, 22, 33}, nullptr, 64};
+    const EngineNumber one = num(1);
+    for (const ScriptExport& e : kScriptExports) {
+        if (!e.takesText() || e.refused == script_export::kNothing)
+            continue;
+        for (int missing = 0; missing < e.arguments.count; ++missing) {
+            if (e.arguments.kinds[missing] == script_export::Argument::NumberIn)
+                continue;
+            for (EngineString* bad : {static_cast<EngineString*>(nullptr), &noBuffer}) {
+                ExportArgument args[script_export::kMaxArguments] = {};
+                for (int i = 0; i < e.arguments.count; ++i) {
+                    args[i].number = one;
+                    args[i].string = i == missing ? bad : valid.get();
+                }
+                EXPECT_EQ(callLinked(e, args), e.refused * 1024)
+                    << e.name << ", argument " << missing << (bad ? " without buffer" : " null");
+            }
+        }
+    }
+    EXPECT_EQ(valid.text(), "ACH_WIN_ONE_GAME");
+    EXPECT_TRUE(valid.intact());
+    EXPECT_EQ(noBuffer.chars, nullptr);
+    EXPECT_EQ(steamsim_log_count(), 0) << steamsim_log_line(0);
+    EXPECT_TRUE(debug_capture::take().empty());
+    agree("after missing records of every export");
+}
+
+// The achievement writers under every capacity around their texts' lengths and at 0 and below:
+// never a byte outside the buffer, the whole characters that fit, the same result throughout.
+TEST_F(BadInputTest, AchievementTextsUnderEveryCapacity) {
+    fillTable();
+    for (int a = 0; a < model::kAchievementNameCount; ++a) {
+        for (int which = 0; which < 2; ++which) {
+            Step probe = step(which ? model::StepKind::getAchievementDescription
+                                    : model::StepKind::getAchievementDisplayName,
+                              a, model::kInExactFit);
+            probe.c = model::kOutCap300;
+            const std::string text = lock.plugin().textFor(probe);
+            for (int32_t capacity = -2; capacity <= static_cast<int32_t>(text.size()) + 2;
+                 ++capacity) {
+                model::InputRecord name(model::textAt(model::kAchievementNames, a),
+                                        model::kInExactFit);
+                model::OutputRecord record(model::OutputRecord::kBuffer, capacity);
+                const int32_t result = which ? getAchievementDescription(name.get(), record.get())
+                                             : getAchievementDisplayName(name.get(), record.get());
+                EXPECT_TRUE(record.guardsIntact()) << a << " " << capacity;
+                EXPECT_EQ(result, lock.plugin().apply(probe, 300).result) << a << " " << capacity;
+                if (capacity <= 0) {
+                    EXPECT_TRUE(record.untouched()) << a << " " << capacity;
+                    continue;
+                }
+                ASSERT_TRUE(record.terminated()) << a << " " << capacity;
+                EXPECT_EQ(record.text(), model::fitText(text, static_cast<uint32_t>(capacity)))
+                    << a << " " << capacity;
+            }
+        }
+        (void)lock.plugin().takeDebugLines();
+        debug_capture::take();
+    }
+    for (int32_t raw : {INT_MIN, -1025, -1, 0, 1023, 1024, 2048, 3072, 3071, INT_MAX})
+        play(step(model::StepKind::getAchievementID, raw, model::kOutCap64));
+}

@@ -127,6 +127,9 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
         appId_ = static_cast<uint32_t>(s.a);
         steamsim_set_app_id(appId_);
         break;
+    case StepKind::setPlayers:
+        steamsim_set_players(s.a);
+        break;
     default:
         break;
     }

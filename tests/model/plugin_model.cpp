@@ -1,6 +1,8 @@
 #include "tests/model/plugin_model.h"
 
+#include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "steam/steam_start.h"
 #include "tests/model/step_values.h"
@@ -16,6 +18,21 @@ int32_t numberToInt(int32_t raw) {
 
 int32_t intToNumber(int32_t value) {
     return static_cast<int32_t>(static_cast<uint32_t>(value) * 1024u);
+}
+
+int32_t floatToNumber(float value) {
+    if (isnan(value))
+        return 0;
+    const double scaled = floor(static_cast<double>(value) * 1024.0);
+    if (scaled <= INT32_MIN)
+        return INT32_MIN;
+    if (scaled >= INT32_MAX)
+        return INT32_MAX;
+    return static_cast<int32_t>(scaled);
+}
+
+float numberToFloat(int32_t raw) {
+    return static_cast<float>(static_cast<double>(raw) / 1024.0);
 }
 
 namespace {
@@ -196,7 +213,32 @@ std::string PluginModel::textFor(const Step& step) const {
     }
     if (step.kind == StepKind::getLeaderboardName)
         return board_ != 0 ? steam_.boardName(board_) : "";
+    if (step.kind == StepKind::getAchievementID) {
+        const int32_t i = numberToInt(step.a);
+        return local() && i >= 0 && i < steam_.achievementCount() ? steam_.achievementName(i) : "";
+    }
+    if (step.kind == StepKind::getAchievementDisplayName ||
+        step.kind == StepKind::getAchievementDescription)
+        return local() ? achievementText(textAt(kAchievementNames, step.a),
+                                         step.kind == StepKind::getAchievementDescription)
+                       : "";
     return "";
+}
+
+int32_t PluginModel::storeStatus() const {
+    return reading(services_, storeStatus_);
+}
+int32_t PluginModel::achievementCount() const {
+    return local() ? intToNumber(steam_.achievementCount()) : 0;
+}
+int32_t PluginModel::percentagesStatus() const {
+    return reading(services_, percentagesStatus_);
+}
+int32_t PluginModel::playersStatus() const {
+    return reading(services_, playersStatus_);
+}
+int32_t PluginModel::players() const {
+    return reading(services_, players_);
 }
 
 // ---- requests ----
@@ -320,8 +362,26 @@ void PluginModel::deliver(const Answer& a) {
         }
         return;
     case kStoredAnswer:
-        if (a.gameId == ownGame && a.result != 1)
+        if (a.gameId != ownGame)
+            return;
+        storeStatus_ = a.result == 1 ? 1 : -1;
+        if (a.result != 1)
             line(formatLine("StatsStored - failed, %d\n", a.result));
+        return;
+    case kPercentagesAnswer:
+        if (a.call != pendingPercentages_)
+            return;
+        pendingPercentages_ = 0;
+        percentagesStatus_ = a.ioFailure || a.result != 1 ? -1 : 1;
+        percentagesReceived_ = percentagesReceived_ || percentagesStatus_ == 1;
+        return;
+    case kPlayersAnswer:
+        if (a.call != pendingPlayers_)
+            return;
+        pendingPlayers_ = 0;
+        playersStatus_ = a.ioFailure || !a.success ? -1 : 1;
+        if (playersStatus_ == 1)
+            players_ = a.players;
         return;
     }
 }
@@ -335,10 +395,176 @@ Outcome PluginModel::find(const std::string* name) {
 }
 
 Outcome PluginModel::unlock(const std::string* name) {
-    if (!services_ || name == nullptr || !statsReady_ || !steam_.started())
+    if (!services_ || name == nullptr)
         return result(0);
-    steam_.setAchievement();
-    return result(truth(steam_.storeStats()));
+    storeStatus_ = -1;
+    if (!local())
+        return result(0);
+    steam_.setAchievement(*name);
+    return result(store());
+}
+
+int32_t PluginModel::store() {
+    const bool sent = steam_.storeStats();
+    storeStatus_ = sent ? 0 : -1;
+    return truth(sent);
+}
+
+void PluginModel::failed(const char* what, const std::string& name) {
+    const size_t room = 256 - strlen(what) - 10;
+    line(std::string(what) + " failed: " + fitText(name, static_cast<uint32_t>(room)) + "\n");
+}
+
+// "name" (which 0) or "desc" of a known achievement.
+std::string PluginModel::achievementText(const std::string& name, int which) const {
+    const ModelAchievement* a = steam_.achievement(name);
+    return a == nullptr ? "" : which == 0 ? a->displayName : a->description;
+}
+
+Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
+    const bool inputMissing = s.b == kInNullRecord || s.b == kInNullBuffer;
+    const bool isStat = s.kind == StepKind::getStatInt || s.kind == StepKind::getStatFloat ||
+                        s.kind == StepKind::setStatInt || s.kind == StepKind::setStatFloat;
+    const bool named =
+        isStat || s.kind == StepKind::getAchievement || s.kind == StepKind::clearAchievement ||
+        s.kind == StepKind::indicateAchievementProgress ||
+        s.kind == StepKind::getAchievementDisplayName ||
+        s.kind == StepKind::getAchievementDescription || s.kind == StepKind::isAchievementHidden ||
+        s.kind == StepKind::getAchievementPercent;
+    const std::string stat = isStat ? textAt(kStatNames, s.a) : "";
+    const std::string ach = named && !isStat ? textAt(kAchievementNames, s.a) : "";
+    // Every export here gives its failure result without the service; a missing name is
+    // refused with the same result and no line.
+    switch (s.kind) {
+    case StepKind::getStatInt: {
+        int32_t v = 0;
+        if (!services_ || inputMissing)
+            return result(0);
+        if (local() && steam_.statInt(stat, v))
+            return result(intToNumber(v));
+        failed("getStatInt", stat);
+        return result(0);
+    }
+    case StepKind::getStatFloat: {
+        float v = 0;
+        if (!services_ || inputMissing)
+            return result(0);
+        if (local() && steam_.statFloat(stat, v))
+            return result(floatToNumber(v));
+        failed("getStatFloat", stat);
+        return result(0);
+    }
+    case StepKind::setStatInt:
+    case StepKind::setStatFloat: {
+        if (!services_ || inputMissing)
+            return result(0);
+        const bool isInt = s.kind == StepKind::setStatInt;
+        const bool ok = local() && (isInt ? steam_.setStatInt(stat, numberToInt(s.c))
+                                          : steam_.setStatFloat(stat, numberToFloat(s.c)));
+        if (!ok)
+            failed(isInt ? "setStatInt" : "setStatFloat", stat);
+        return result(truth(ok));
+    }
+    case StepKind::storeStats:
+        if (!services_)
+            return result(0);
+        storeStatus_ = -1;
+        return result(local() ? store() : 0);
+    case StepKind::getStoreStatus:
+        return result(storeStatus());
+    case StepKind::getAchievement: {
+        if (!services_ || inputMissing)
+            return result(kError);
+        const int state = local() ? steam_.achievementState(ach) : -1;
+        if (state < 0)
+            failed("getAchievement", ach);
+        return result(intToNumber(state));
+    }
+    case StepKind::clearAchievement:
+        if (!services_ || inputMissing)
+            return result(0);
+        storeStatus_ = -1;
+        if (!local() || !steam_.clearAchievement(ach)) {
+            failed("clearAchievement", ach);
+            return result(0);
+        }
+        return result(store());
+    case StepKind::indicateAchievementProgress: {
+        if (!services_ || inputMissing)
+            return result(0);
+        const int32_t current = numberToInt(s.c);
+        const int32_t max = numberToInt(s.d);
+        const bool ok = local() && current >= 0 && max >= 0 &&
+                        steam_.indicateProgress(ach, static_cast<uint32_t>(current),
+                                                static_cast<uint32_t>(max));
+        if (!ok)
+            failed("indicateAchievementProgress", ach);
+        return result(truth(ok));
+    }
+    case StepKind::getAchievementCount:
+        return result(achievementCount());
+    case StepKind::getAchievementID: {
+        if (!services_ || !outputHasBuffer(s.b))
+            return untouched(kError);
+        const int32_t i = numberToInt(s.a);
+        if (!local() || i < 0 || i >= steam_.achievementCount())
+            return untouched(kError);
+        return written(kTrue, steam_.achievementName(i), capacity);
+    }
+    case StepKind::getAchievementDisplayName:
+    case StepKind::getAchievementDescription: {
+        const int which = s.kind == StepKind::getAchievementDescription ? 1 : 0;
+        if (!services_ || inputMissing || !outputHasBuffer(s.c))
+            return untouched(0);
+        if (local() && steam_.achievement(ach) != nullptr)
+            return written(kTrue, achievementText(ach, which), capacity);
+        failed(which ? "getAchievementDescription" : "getAchievementDisplayName", ach);
+        return written(0, "", capacity);
+    }
+    case StepKind::isAchievementHidden: {
+        if (!services_ || inputMissing)
+            return result(kError);
+        const ModelAchievement* a = local() ? steam_.achievement(ach) : nullptr;
+        if (a == nullptr) {
+            failed("isAchievementHidden", ach);
+            return result(kError);
+        }
+        return result(truth(a->hidden));
+    }
+    case StepKind::requestGlobalAchievementPercentages:
+    case StepKind::requestNumberOfPlayers: {
+        if (!services_)
+            return result(0);
+        const bool percentages = s.kind == StepKind::requestGlobalAchievementPercentages;
+        int32_t& status = percentages ? percentagesStatus_ : playersStatus_;
+        uint64_t& pending = percentages ? pendingPercentages_ : pendingPlayers_;
+        status = -1;
+        if (!steam_.started())
+            return result(0); // an earlier request stays in flight
+        pending = percentages ? steam_.requestPercentages() : steam_.requestPlayers();
+        status = pending != 0 ? 0 : -1;
+        return result(truth(pending != 0));
+    }
+    case StepKind::getGlobalAchievementsStatus:
+        return result(percentagesStatus());
+    case StepKind::getAchievementPercent: {
+        if (!services_ || inputMissing)
+            return result(kError);
+        const ModelAchievement* a =
+            percentagesReceived_ && steam_.started() ? steam_.achievement(ach) : nullptr;
+        if (a == nullptr) {
+            failed("getAchievementPercent", ach);
+            return result(kError);
+        }
+        return result(floatToNumber(a->percent));
+    }
+    case StepKind::getNumberOfPlayersStatus:
+        return result(playersStatus());
+    case StepKind::getNumberOfPlayers:
+        return result(players());
+    default:
+        return Outcome();
+    }
 }
 
 Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
@@ -471,8 +697,11 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
     case StepKind::setAppId:
         steam_.setAppId(static_cast<uint32_t>(s.a));
         break;
-    default:
+    case StepKind::setPlayers:
+        steam_.setPlayers(s.a);
         break;
+    default:
+        return applyStats(s, capacity);
     }
     return Outcome();
 }

@@ -1,7 +1,8 @@
 // The model of what the plugin's exports report, written from the plugin's documented rules:
-// the two services, the stats flag, the board handle and flags, the ten slots and the entry
-// count, the one pending call of each call result, the status of the newest request of each
-// kind (0 none or under way, 1 succeeded, -1 failed or not sent) and the newest successful
+// the two services, the stats flag, Steam's local copy of the stats and achievements, the store
+// status, the percentages and the number of players, the board handle and flags, the ten slots and
+// the entry count, the one pending call of each call result, the status of the newest request of
+// each kind (0 none or under way, 1 succeeded, -1 failed or not sent) and the newest successful
 // upload's rank and changed flag. It talks to a SteamModel as the plugin
 // talks to Steam, and says for every step what the export returns, what it writes into an
 // output record, and which debug lines appear.
@@ -21,6 +22,10 @@ namespace model {
 // out, the low 22 bits of the integer scaled by 1024.
 int32_t numberToInt(int32_t raw);
 int32_t intToNumber(int32_t value);
+// A Steam float as a number: value times 1024 rounded toward minus infinity, the range's ends
+// beyond it, NaN 0; and a number as the nearest float.
+int32_t floatToNumber(float value);
+float numberToFloat(int32_t raw);
 const int32_t kTrue = 1024;
 const int32_t kError = -1024;
 
@@ -76,6 +81,11 @@ class PluginModel {
     int32_t uploadRank() const;
     int32_t uploadChanged() const;
     int32_t namesReady() const;
+    int32_t storeStatus() const;
+    int32_t achievementCount() const;
+    int32_t percentagesStatus() const;
+    int32_t playersStatus() const;
+    int32_t players() const;
     // getPlayerSteamID and getLeaderboardItem_SteamID into a buffer of `capacity` bytes.
     Outcome playerSteamId(uint32_t capacity) const;
     // getSteamInitError into a buffer of `capacity` bytes.
@@ -104,6 +114,13 @@ class PluginModel {
     void clearUploadDetails();
     void deliver(const Answer& answer);
     void line(const std::string& text) { debug_.push_back(text); }
+    // The line of a read or write of a named stat or achievement that failed.
+    void failed(const char* what, const std::string& name);
+    // Steam's local copy can be used: stats arrived and Steam is there to ask.
+    bool local() const { return services_ && statsReady_ && steam_.started(); }
+    int32_t store();
+    Outcome applyStats(const Step& step, uint32_t capacity);
+    std::string achievementText(const std::string& name, int which) const;
 
     SteamModel& steam_;
     bool services_ = false;
@@ -133,6 +150,14 @@ class PluginModel {
     std::vector<int32_t> uploadDetails_ = std::vector<int32_t>(64); // the first n are sent
     int32_t uploadDetailCount_ = 0;
     bool boardNameKept_ = false; // the find answer came while Steam could be asked the name
+    // store status and the global figures
+    int32_t storeStatus_ = 0;
+    uint64_t pendingPercentages_ = 0;
+    int32_t percentagesStatus_ = 0;
+    bool percentagesReceived_ = false;
+    uint64_t pendingPlayers_ = 0;
+    int32_t playersStatus_ = 0;
+    int32_t players_ = 0;
     std::vector<std::string> debug_;
 };
 

@@ -31,6 +31,11 @@ Readings modelReadings(const PluginModel& m) {
     r.entryCount = m.deliveredEntries();
     r.uploadRank = m.uploadRank();
     r.uploadChanged = m.uploadChanged();
+    r.storeStatus = m.storeStatus();
+    r.achievementCount = m.achievementCount();
+    r.percentagesStatus = m.percentagesStatus();
+    r.playersStatus = m.playersStatus();
+    r.players = m.players();
     for (int i = 0; i < kReadIndexCount; ++i) {
         r.accountId[i] = m.accountId(kReadIndexes[i]);
         r.score[i] = m.score(kReadIndexes[i]);
@@ -64,6 +69,11 @@ Readings pluginReadings(std::string* problem) {
     r.entryCount = getLeaderboardEntryCount();
     r.uploadRank = getUploadRank();
     r.uploadChanged = getUploadChanged();
+    r.storeStatus = getStoreStatus();
+    r.achievementCount = getAchievementCount();
+    r.percentagesStatus = getGlobalAchievementsStatus();
+    r.playersStatus = getNumberOfPlayersStatus();
+    r.players = getNumberOfPlayers();
     // One record, reset to stale bytes before each call: as checked as a fresh one, and no
     // allocation per reading.
     OutputRecord record(OutputRecord::kBuffer, kReadCapacity);
@@ -139,6 +149,11 @@ std::string compareReadings(const Readings& e, const Readings& a) {
     number(out, "getLeaderboardEntryCount", 0, e.entryCount, a.entryCount);
     number(out, "getUploadRank", 0, e.uploadRank, a.uploadRank);
     number(out, "getUploadChanged", 0, e.uploadChanged, a.uploadChanged);
+    number(out, "getStoreStatus", 0, e.storeStatus, a.storeStatus);
+    number(out, "getAchievementCount", 0, e.achievementCount, a.achievementCount);
+    number(out, "getGlobalAchievementsStatus", 0, e.percentagesStatus, a.percentagesStatus);
+    number(out, "getNumberOfPlayersStatus", 0, e.playersStatus, a.playersStatus);
+    number(out, "getNumberOfPlayers", 0, e.players, a.players);
     for (int i = 0; i < kReadIndexCount; ++i) {
         const int32_t index = kReadIndexes[i];
         number(out, "getLeaderboardItem_AccountID", index, e.accountId[i], a.accountId[i]);

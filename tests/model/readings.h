@@ -1,8 +1,9 @@
-// Everything the reading exports report at one moment: the four flags, the four statuses, the
-// entry count, the upload's rank and changed flag, the five slot readers at every slot and at
-// indexes around and far outside 0 to 9, and the player's name and Steam ID; the board's total
-// and name, and each slot's detail count and details at indexes in and around 0 to 63. Taken from
-// the model and from the plugin after every step and compared whole.
+// Everything the reading exports report at one moment: the four flags, the seven statuses, the
+// entry count, the achievement count, the number of players, the upload's rank and changed flag,
+// the five slot readers at every slot and at indexes around and far outside 0 to 9, and the
+// player's name and Steam ID; the board's total and name, and each slot's detail count and
+// details at indexes in and around 0 to 63. Taken from the model and from the plugin after every
+// step and compared whole.
 #pragma once
 
 #include <stdint.h>
@@ -36,6 +37,11 @@ struct Readings {
     int32_t entryCount;
     int32_t uploadRank;
     int32_t uploadChanged;
+    int32_t storeStatus;
+    int32_t achievementCount;
+    int32_t percentagesStatus;
+    int32_t playersStatus;
+    int32_t players;
     int32_t accountId[kReadIndexCount];
     int32_t score[kReadIndexCount];
     int32_t rank[kReadIndexCount];

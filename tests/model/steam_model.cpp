@@ -1,17 +1,33 @@
 #include "tests/model/steam_model.h"
 
 #include "steamsim/steamsim.h"
+#include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 
 namespace model {
 
 const char* const kSentNames[kSentKinds] = {
-    "RequestCurrentStats",     "SetAchievement",         "StoreStats",
-    "FindLeaderboard",         "UploadLeaderboardScore", "DownloadLeaderboardEntries",
+    "RequestCurrentStats",
+    "SetAchievement",
+    "StoreStats",
+    "FindLeaderboard",
+    "UploadLeaderboardScore",
+    "DownloadLeaderboardEntries",
     "FindOrCreateLeaderboard",
+    "RequestGlobalAchievementPercentages",
+    "GetNumberOfCurrentPlayers",
 };
 
-SteamModel::SteamModel() : appId_(kDefaultAppId) {
+SteamModel::SteamModel() : appId_(kDefaultAppId), players_(kWorldPlayers) {
+    for (int i = 0; i < kWorldStatCount; ++i) {
+        const WorldStat& s = kWorldStats[i];
+        stats_.push_back(Stat{s.name, s.isFloat, s.intValue, s.floatValue});
+    }
+    for (int i = 0; i < kWorldAchievementCount; ++i) {
+        const WorldAchievement& a = kWorldAchievements[i];
+        achievements_.push_back(ModelAchievement{textAt(&a.apiName, 0), textAt(&a.displayName, 0),
+                                                 a.description, a.hidden, a.unlocked, a.percent});
+    }
     for (int i = 0; i < kWorldBoardCount; ++i)
         boards_.push_back(Board{kWorldBoards[i], {}, 2});
     for (int i = 0; i < kWorldEntryCount; ++i)
@@ -117,14 +133,97 @@ void SteamModel::requestCurrentStats() {
 
 bool SteamModel::storeStats() {
     ++sent_[kSentStore];
-    if (!storeAccepted_)
+    const int fault = faults_[STEAMSIM_STATS_STORE];
+    if (!storeAccepted_ || fault == STEAMSIM_FAULT_CALL_ZERO)
         return false;
+    if (fault == STEAMSIM_FAULT_NO_ANSWER || fault == STEAMSIM_FAULT_IO_FAILURE)
+        return true;
     Answer a = {};
     a.kind = kStoredAnswer;
     a.gameId = appId_;
     a.result = storeResult_;
-    queue(a, 0);
+    queue(a, delays_[STEAMSIM_STATS_STORE]);
     return true;
+}
+
+void SteamModel::setAchievement(const std::string& name) {
+    ++sent_[kSentSetAchievement];
+    for (ModelAchievement& a : achievements_)
+        if (a.apiName == name)
+            a.unlocked = true;
+}
+
+bool SteamModel::statInt(const std::string& name, int32_t& value) const {
+    for (const Stat& s : stats_)
+        if (s.name == name && !s.isFloat)
+            return value = s.intValue, true;
+    return false;
+}
+
+bool SteamModel::statFloat(const std::string& name, float& value) const {
+    for (const Stat& s : stats_)
+        if (s.name == name && s.isFloat)
+            return value = s.floatValue, true;
+    return false;
+}
+
+bool SteamModel::setStatInt(const std::string& name, int32_t value) {
+    for (Stat& s : stats_)
+        if (s.name == name && !s.isFloat)
+            return s.intValue = value, true;
+    return false;
+}
+
+bool SteamModel::setStatFloat(const std::string& name, float value) {
+    for (Stat& s : stats_)
+        if (s.name == name && s.isFloat)
+            return s.floatValue = value, true;
+    return false;
+}
+
+const ModelAchievement* SteamModel::achievement(const std::string& name) const {
+    for (const ModelAchievement& a : achievements_)
+        if (a.apiName == name)
+            return &a;
+    return nullptr;
+}
+
+int SteamModel::achievementState(const std::string& name) const {
+    const ModelAchievement* a = achievement(name);
+    return a == nullptr ? -1 : a->unlocked ? 1 : 0;
+}
+
+bool SteamModel::clearAchievement(const std::string& name) {
+    for (ModelAchievement& a : achievements_)
+        if (a.apiName == name)
+            return a.unlocked = false, true;
+    return false;
+}
+
+bool SteamModel::indicateProgress(const std::string& name, uint32_t current, uint32_t max) const {
+    const ModelAchievement* a = achievement(name);
+    return a != nullptr && !a->unlocked && current < max;
+}
+
+uint64_t SteamModel::requestPercentages() {
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_PERCENTAGES, kSentPercentages, kPercentagesAnswer, call, a))
+        return call;
+    a.result = faults_[STEAMSIM_PERCENTAGES] == STEAMSIM_FAULT_NOT_FOUND ? 2 : 1;
+    queue(a, delays_[STEAMSIM_PERCENTAGES]);
+    return call;
+}
+
+uint64_t SteamModel::requestPlayers() {
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_PLAYERS, kSentPlayers, kPlayersAnswer, call, a))
+        return call;
+    a.success = faults_[STEAMSIM_PLAYERS] != STEAMSIM_FAULT_NOT_FOUND;
+    a.players = a.success ? players_ : 0;
+    queue(a, delays_[STEAMSIM_PLAYERS]);
+    return call;
 }
 
 // A request of one kind meets its fault: call handle 0 (returned as 0), no answer (a call

@@ -19,7 +19,9 @@
 // first. A forced upload always places the score with its details, a keep-best one only a better
 // score; details stay with the entry.
 // StoreStats, when it accepts, queues a stored answer and an achievement-stored answer for the next
-// frame.
+// frame; the stats-store fault meets it as the stats fault meets the stats request. The player's
+// stats and achievements are changed at once by SetStat, SetAchievement and ClearAchievement; the
+// percentages and players requests answer like the others (not-found: result 2 and success 0).
 #pragma once
 
 #include <stdint.h>
@@ -29,6 +31,15 @@
 
 namespace model {
 
+struct ModelAchievement {
+    std::string apiName;
+    std::string displayName;
+    std::string description;
+    bool hidden;
+    bool unlocked;
+    float percent;
+};
+
 struct BoardRow {
     uint64_t steamId;
     int32_t rank;
@@ -36,7 +47,15 @@ struct BoardRow {
     std::vector<int32_t> details;
 };
 
-enum AnswerKind { kFindAnswer, kDownloadAnswer, kUploadAnswer, kStatsAnswer, kStoredAnswer };
+enum AnswerKind {
+    kFindAnswer,
+    kDownloadAnswer,
+    kUploadAnswer,
+    kStatsAnswer,
+    kStoredAnswer,
+    kPercentagesAnswer,
+    kPlayersAnswer
+};
 
 // An answer as a frame delivers it, after its effect on the world.
 struct Answer {
@@ -49,7 +68,8 @@ struct Answer {
     bool scoreChanged;          // upload, with success: the player's best score changed
     int32_t globalRank;         // upload, with success: the player's rank afterwards
     uint64_t gameId;            // callbacks
-    int32_t result;             // callbacks
+    int32_t result;             // callbacks and percentages
+    int32_t players;            // players, with success
 };
 
 // Counts of the Steam requests the plugin can send, to check what a step sent.
@@ -61,6 +81,8 @@ enum SentKind {
     kSentUpload,
     kSentDownload,
     kSentFindOrCreate,
+    kSentPercentages,
+    kSentPlayers,
     kSentKinds
 };
 extern const char* const kSentNames[kSentKinds];
@@ -96,7 +118,7 @@ class SteamModel {
     uint32_t appId() const { return appId_; }
     bool loggedOn() const { return loggedOn_; }
     void requestCurrentStats();
-    void setAchievement() { ++sent_[kSentSetAchievement]; }
+    void setAchievement(const std::string& name);
     bool storeStats();
     uint64_t findLeaderboard(const std::string& name);
     uint64_t findOrCreateLeaderboard(const std::string& name, int32_t sort, int32_t display);
@@ -109,6 +131,23 @@ class SteamModel {
     uint64_t downloadEntries(int board, int request, int32_t start, int32_t end);
     std::string personaName() const { return playerName_; }
     uint64_t playerSteamId() const;
+    // The player's stats and the game's achievements (world_data.h), as Steam's local copy.
+    bool statInt(const std::string& name, int32_t& value) const;
+    bool statFloat(const std::string& name, float& value) const;
+    bool setStatInt(const std::string& name, int32_t value);
+    bool setStatFloat(const std::string& name, float value);
+    // -1 unknown, else 0 locked or 1 unlocked.
+    int achievementState(const std::string& name) const;
+    bool clearAchievement(const std::string& name);
+    bool indicateProgress(const std::string& name, uint32_t current, uint32_t max) const;
+    int achievementCount() const { return static_cast<int>(achievements_.size()); }
+    std::string achievementName(int index) const { return achievements_[index].apiName; }
+    // Null when unknown.
+    const struct ModelAchievement* achievement(const std::string& name) const;
+    uint64_t requestPercentages();
+    uint64_t requestPlayers();
+    void setPlayers(int32_t players) { players_ = players; }
+
     // Whether Steam knows the user's name now, so that asking for it sends nothing: true for
     // the player, for a configured user without a name delay, and for a late-name user once
     // its delay has run out after the first request for it. An unconfigured user's name never
@@ -164,8 +203,17 @@ class SteamModel {
     bool started_ = false;
     uint32_t appId_;
     std::string playerName_ = "Player";
-    int faults_[4] = {};
-    int delays_[4] = {};
+    int faults_[7] = {};
+    int delays_[7] = {};
+    struct Stat {
+        std::string name;
+        bool isFloat;
+        int32_t intValue;
+        float floatValue;
+    };
+    std::vector<Stat> stats_;
+    std::vector<struct ModelAchievement> achievements_;
+    int32_t players_;
     int32_t statsResult_ = 1;
     bool storeAccepted_ = true;
     int32_t storeResult_ = 1;

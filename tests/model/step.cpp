@@ -46,6 +46,21 @@ constexpr Weight kWeights[] = {
     {StepKind::clearUploadDetails, 2},
     {StepKind::findOrCreateLeaderboard, 5},
     {StepKind::getLeaderboardName, 2},
+    // stats and achievements
+    {StepKind::getStatInt, 2},
+    {StepKind::getStatFloat, 2},
+    {StepKind::setStatInt, 2},
+    {StepKind::setStatFloat, 2},
+    {StepKind::storeStats, 2},
+    {StepKind::getAchievement, 2},
+    {StepKind::clearAchievement, 2},
+    {StepKind::indicateAchievementProgress, 2},
+    {StepKind::getAchievementID, 2},
+    {StepKind::getAchievementDisplayName, 2},
+    {StepKind::getAchievementDescription, 2},
+    {StepKind::requestGlobalAchievementPercentages, 2},
+    {StepKind::getAchievementPercent, 2},
+    {StepKind::requestNumberOfPlayers, 2},
     {StepKind::setFault, 6},
     {StepKind::setDelay, 5},
     {StepKind::setAvailable, 2},
@@ -55,6 +70,7 @@ constexpr Weight kWeights[] = {
     {StepKind::queueStats, 3},
     {StepKind::setPlayerName, 2},
     {StepKind::setAppId, 1},
+    {StepKind::setPlayers, 1},
 };
 
 const int kKinds = static_cast<int>(StepKind::kindCount);
@@ -92,6 +108,8 @@ const int kDelays = 4; // 0 to 3 frames
 const int32_t kStatsResults[] = {1, 1, 2, -3};
 const int32_t kStoreResults[] = {1, 8};
 const uint32_t kAppIds[] = {480, 0x80000001u, 0};
+const int32_t kPlayerCounts[] = {0, 4321, 1 << 21};
+const int kRequestKinds = 7; // SteamsimRequest
 
 template <typename T, size_t N> int count(const T (&)[N]) {
     return static_cast<int>(N);
@@ -140,6 +158,12 @@ const char* kindName(int request) {
         return "download";
     case STEAMSIM_UPLOAD:
         return "upload";
+    case STEAMSIM_STATS_STORE:
+        return "stats-store";
+    case STEAMSIM_PERCENTAGES:
+        return "percentages";
+    case STEAMSIM_PLAYERS:
+        return "players";
     default:
         return "stats";
     }
@@ -226,7 +250,19 @@ NumberTable numbersFor(StepKind kind, int number) {
 
 TextTable textsReadBy(StepKind kind) {
     switch (kind) {
+    case StepKind::getStatInt:
+    case StepKind::getStatFloat:
+    case StepKind::setStatInt:
+    case StepKind::setStatFloat:
+        return {kStatNames, kStatNameCount};
     case StepKind::unlockAchievement:
+    case StepKind::getAchievement:
+    case StepKind::clearAchievement:
+    case StepKind::indicateAchievementProgress:
+    case StepKind::getAchievementDisplayName:
+    case StepKind::getAchievementDescription:
+    case StepKind::isAchievementHidden:
+    case StepKind::getAchievementPercent:
         return {kAchievementNames, kAchievementNameCount};
     case StepKind::findLeaderboard:
     case StepKind::findOrCreateLeaderboard:
@@ -279,11 +315,11 @@ Step decodeStep(ByteSource& in) {
     }
     switch (s.kind) {
     case StepKind::setFault:
-        s.a = pick(in, 4);
+        s.a = pick(in, kRequestKinds);
         s.b = kFaults[pick(in, kFaultChoices)];
         break;
     case StepKind::setDelay:
-        s.a = pick(in, 4);
+        s.a = pick(in, kRequestKinds);
         s.b = pick(in, kDelays);
         break;
     case StepKind::setAvailable:
@@ -306,6 +342,9 @@ Step decodeStep(ByteSource& in) {
         break;
     case StepKind::setAppId:
         s.a = static_cast<int32_t>(kAppIds[pick(in, count(kAppIds))]);
+        break;
+    case StepKind::setPlayers:
+        s.a = kPlayerCounts[pick(in, count(kPlayerCounts))];
         break;
     default:
         break;
@@ -388,6 +427,9 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
         case StepKind::setAppId:
             out.push_back(static_cast<uint8_t>(indexOf(kAppIds, static_cast<uint32_t>(s.a))));
             break;
+        case StepKind::setPlayers:
+            out.push_back(static_cast<uint8_t>(indexOf(kPlayerCounts, s.a)));
+            break;
         default:
             break;
         }
@@ -445,6 +487,9 @@ std::string describe(const Step& s) {
         return "stand-in: player name = " + describeText(textAt(kPlayerNames, s.a));
     case StepKind::setAppId:
         snprintf(line, sizeof(line), "stand-in: app ID = 0x%08X", static_cast<unsigned>(s.a));
+        return line;
+    case StepKind::setPlayers:
+        snprintf(line, sizeof(line), "stand-in: players = %d", static_cast<int>(s.a));
         return line;
     default:
         return "?";

@@ -32,6 +32,7 @@ enum class StepKind : uint8_t {
     queueStats,     // a: GameIdChoice, b: result code
     setPlayerName,  // a: player name index
     setAppId,       // a: app ID (as uint32 bits)
+    setPlayers,     // a: the number of players
     kindCount
 };
 

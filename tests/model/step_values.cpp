@@ -58,6 +58,9 @@ const char* const kAchievementNames[] = {
 };
 const int kAchievementNameCount = sizeof(kAchievementNames) / sizeof(kAchievementNames[0]);
 
+const char* const kStatNames[] = {"kills", "distance", "huge", "nan", "", "S*300"};
+const int kStatNameCount = sizeof(kStatNames) / sizeof(kStatNames[0]);
+
 const char* const kPlayerNames[] = {
     "Player",          "",     "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
     "\xE2\x82\xAC*40", "x*63", "x*64",

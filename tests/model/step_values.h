@@ -25,7 +25,10 @@ extern const int kDetailIndexNumberCount;
 // Names handed to findLeaderboard; the world has boards for some of them.
 extern const char* const kBoardNames[];
 extern const int kBoardNameCount;
-// Names handed to unlockAchievement.
+// Names handed to the stat exports; the world has stats for some of them.
+extern const char* const kStatNames[];
+extern const int kStatNameCount;
+// Names handed to unlockAchievement and the other achievement exports.
 extern const char* const kAchievementNames[];
 extern const int kAchievementNameCount;
 // Persona names the player can be given.

@@ -1,8 +1,10 @@
 #include "tests/model/world_data.h"
 
 #include <limits.h>
+#include <math.h>
 
 #include "steamsim/steamsim.h"
+#include "step_values.h"
 
 namespace model {
 
@@ -105,6 +107,22 @@ const WorldEntry kWorldEntries[] = {
 };
 const int kWorldEntryCount = sizeof(kWorldEntries) / sizeof(kWorldEntries[0]);
 
+// A float beyond the script's range, and NaN, arrive as the range's end and as 0.
+const WorldStat kWorldStats[] = {
+    {"kills", false, 5, 0.0f},
+    {"distance", true, 0, 1.5f},
+    {"huge", true, 0, 5e6f},
+    {"nan", true, 0, NAN},
+};
+const int kWorldStatCount = sizeof(kWorldStats) / sizeof(kWorldStats[0]);
+
+const WorldAchievement kWorldAchievements[] = {
+    {"ACH_WIN_ONE_GAME", "Winner", "Win one game", false, false, 12.5f},
+    {"ACH_\xE2\x82\xAC", "Gr\xC3\xB6\xC3\x9Fter Sieg", "", true, true, 0.3f},
+    {"A*300", "x*70", "Long", false, false, 100.0f},
+};
+const int kWorldAchievementCount = sizeof(kWorldAchievements) / sizeof(kWorldAchievements[0]);
+
 void configureStandIn() {
     steamsim_reset();
     for (int i = 0; i < kWorldUserCount; ++i) {
@@ -118,6 +136,19 @@ void configureStandIn() {
         steamsim_add_entry_details(kWorldEntries[i].board, kWorldEntries[i].steamId,
                                    kWorldEntries[i].score, kWorldEntries[i].details,
                                    kWorldEntries[i].detailCount);
+    for (int i = 0; i < kWorldStatCount; ++i) {
+        const WorldStat& stat = kWorldStats[i];
+        if (stat.isFloat)
+            steamsim_set_stat_float(stat.name, stat.floatValue);
+        else
+            steamsim_set_stat_int(stat.name, stat.intValue);
+    }
+    for (int i = 0; i < kWorldAchievementCount; ++i) {
+        const WorldAchievement& a = kWorldAchievements[i];
+        steamsim_add_achievement(textAt(&a.apiName, 0).c_str(), textAt(&a.displayName, 0).c_str(),
+                                 a.description, a.hidden ? 1 : 0, a.unlocked ? 1 : 0, a.percent);
+    }
+    steamsim_set_players(kWorldPlayers);
 }
 
 } // namespace model

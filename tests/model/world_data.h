@@ -39,6 +39,28 @@ extern const int kWorldBoardCount;
 extern const WorldEntry kWorldEntries[];
 extern const int kWorldEntryCount;
 
+// The player's stats and the game's achievements ("X*N" names as in step_values.h), and the
+// number of players.
+struct WorldStat {
+    const char* name;
+    bool isFloat;
+    int32_t intValue;
+    float floatValue;
+};
+struct WorldAchievement {
+    const char* apiName;
+    const char* displayName;
+    const char* description;
+    bool hidden;
+    bool unlocked;
+    float percent;
+};
+extern const WorldStat kWorldStats[];
+extern const int kWorldStatCount;
+extern const WorldAchievement kWorldAchievements[];
+extern const int kWorldAchievementCount;
+const int32_t kWorldPlayers = 4321;
+
 // steamsim_reset, then the world above.
 void configureStandIn();
 
