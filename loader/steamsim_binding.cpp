@@ -24,6 +24,14 @@
     X(void, steamsim_set_stats_result, (int32_t a), (a))                                           \
     X(void, steamsim_set_store_result, (int a, int32_t b), (a, b))                                 \
     X(int, steamsim_achievement_unlocked, (const char* a), (a))                                    \
+    X(void, steamsim_set_stat_int, (const char* a, int32_t b), (a, b))                             \
+    X(void, steamsim_set_stat_float, (const char* a, float b), (a, b))                             \
+    X(int, steamsim_stat_int, (const char* a, int32_t* b), (a, b))                                 \
+    X(int, steamsim_stat_float, (const char* a, float* b), (a, b))                                 \
+    X(void, steamsim_add_achievement,                                                              \
+      (const char* a, const char* b, const char* c, int d, int e, float f), (a, b, c, d, e, f))    \
+    X(int, steamsim_achievement_state, (const char* a), (a))                                       \
+    X(void, steamsim_set_players, (int32_t a), (a))                                                \
     X(void, steamsim_queue_callback, (int a, const void* b, int c), (a, b, c))                     \
     X(uint64_t, steamsim_new_call, (void), ())                                                     \
     X(int, steamsim_pending_answers, (void), ())                                                   \
