@@ -160,13 +160,10 @@ STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_ContextInit(void* contextInitDat
     }
     ContextBlock* block = static_cast<ContextBlock*>(contextInitData);
     const bool refill = block->counter != g_contextCounter;
-    // Only a refill makes a line: with the block current, Valve's library does no more than a
-    // compare, and formatting a line at every use would make the stand-in, not the plugin,
-    // the cost the benchmarks see.
+    simCallLine(SIM_SteamInternal_ContextInit, refill,
+                "SteamInternal_ContextInit() -> %s (counter %" PRIuPTR ")",
+                refill ? "refill" : "current", g_contextCounter);
     if (refill) {
-        simCallLine(SIM_SteamInternal_ContextInit, true,
-                    "SteamInternal_ContextInit() -> refill (counter %" PRIuPTR ")",
-                    g_contextCounter);
         block->counter = g_contextCounter;
         if (block->fill != nullptr)
             block->fill(block->pointers);

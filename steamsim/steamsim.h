@@ -172,8 +172,7 @@ const char* STEAMSIM_API steamsim_last_call(const char* function);
 uint64_t STEAMSIM_API steamsim_last_call_handle(const char* function);
 // The log of calls received, oldest first, one line each, e.g.
 //   DownloadLeaderboardEntries(board=1, request=0, start=1, end=10) -> call 7
-// The log keeps the newest 512 lines. SteamInternal_ContextInit is logged only when it refills,
-// and its newest call line is its newest refill.
+// The log keeps the newest 512 lines. SteamInternal_ContextInit is logged only when it refills.
 int STEAMSIM_API steamsim_log_count(void);
 const char* STEAMSIM_API steamsim_log_line(int index);
 void STEAMSIM_API steamsim_log_clear(void);
