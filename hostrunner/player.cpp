@@ -62,9 +62,9 @@ EngineNumber Player::call(const ScriptCall& c, std::vector<UsedRecord>& used) {
         const ScriptArgument& a = c.arguments[i];
         arguments[i].number = a.number;
         arguments[i].string = nullptr;
-        StringRecord* record = nullptr;
+        GuardedRecord* record = nullptr;
         if (a.kind == ScriptArgument::Literal) {
-            literals_.emplace_back(new StringRecord(static_cast<int>(a.text.size()) + 1, a.text));
+            literals_.emplace_back(new GuardedRecord(static_cast<int>(a.text.size()) + 1, a.text));
             record = literals_.back().get();
         } else if (a.kind == ScriptArgument::Record) {
             record = &records_.named(a.text, a.capacity, kDefaultRecordCapacity);
@@ -97,7 +97,7 @@ std::string Player::recordTexts(const ScriptCall& c) const {
     std::string out;
     for (const ScriptArgument& a : c.arguments)
         if (a.kind == ScriptArgument::Record)
-            if (const StringRecord* r = records_.find(a.text))
+            if (const GuardedRecord* r = records_.find(a.text))
                 out += ", " + a.text + " = " + quoteText(r->text());
     return out;
 }
@@ -159,7 +159,7 @@ void Player::runStep(const ScriptStep& step) {
     }
     case ScriptStep::ExpectText: {
         ++expects_;
-        const StringRecord* record = records_.find(step.record);
+        const GuardedRecord* record = records_.find(step.record);
         const std::string text = record != nullptr ? record->text() : "";
         const std::string what =
             "expect " + step.record + (step.equal ? " == " : " != ") + quoteText(step.text);

@@ -22,7 +22,7 @@
 // A record a call was given, and how the script names it (a quoted string for a literal).
 struct UsedRecord {
     std::string name;
-    StringRecord* record;
+    GuardedRecord* record;
 };
 
 class Player {
@@ -50,7 +50,7 @@ class Player {
     bool trace_;
     FILE* out_;
     StringRecords records_;
-    std::vector<std::unique_ptr<StringRecord>> literals_;
+    std::vector<std::unique_ptr<GuardedRecord>> literals_;
     int expects_ = 0;
     std::vector<int> failedLines_;
     int violations_ = 0;

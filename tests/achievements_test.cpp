@@ -118,7 +118,7 @@ TEST_F(AchievementsTest, TwoRequestsSendTwoAndTheFirstSuccessCounts) {
 
 TEST_F(AchievementsTest, UnlockWaitsForStatsThenReturnsWhatStoreStatsReturns) {
     start();
-    TestString ach(32, "ACH_WIN_ONE_GAME");
+    GuardedRecord ach(32, "ACH_WIN_ONE_GAME");
     EXPECT_EQ(unlockAchievement(ach.get()), 0);
     EXPECT_EQ(steamsim_call_count("SetAchievement"), 0);
     EXPECT_EQ(steamsim_call_count("StoreStats"), 0);
@@ -128,7 +128,7 @@ TEST_F(AchievementsTest, UnlockWaitsForStatsThenReturnsWhatStoreStatsReturns) {
     EXPECT_EQ(unlockAchievement(ach.get()), kEngineTrue);
     EXPECT_EQ(steamsim_call_count("SetAchievement"), 2);
     steamsim_set_store_result(0, 1);
-    TestString unknown(32, "NO_SUCH_ACHIEVEMENT");
+    GuardedRecord unknown(32, "NO_SUCH_ACHIEVEMENT");
     EXPECT_EQ(unlockAchievement(unknown.get()), 0);
     EXPECT_EQ(steamsim_call_count("StoreStats"), 3);
     pump();
@@ -163,7 +163,7 @@ TEST_F(AchievementsTest, StatsFlagSurvivesShutdown) {
     pump();
     shutdownSteam();
     EXPECT_EQ(statsReceived(), kEngineTrue);
-    TestString ach(32, "ACH");
+    GuardedRecord ach(32, "ACH");
     EXPECT_EQ(unlockAchievement(ach.get()), 0); // no user-stats interface once stopped
     EXPECT_EQ(steamsim_call_count("SetAchievement"), 0);
 }

@@ -77,7 +77,7 @@ TEST(EngineString, WriteObeysCapacityAndCutsAtCharacterBoundary) {
         {"\x80\x80\x80\x80\x80\x80", 5, "\x80\x80\x80\x80"},
     };
     for (const auto& c : cases) {
-        TestString s(c.capacity, "previous");
+        GuardedRecord s(c.capacity, "previous");
         ASSERT_TRUE(engineStringWrite(s.get(), c.text));
         EXPECT_EQ(s.text(), c.expected) << "capacity " << c.capacity;
         EXPECT_TRUE(s.intact()) << "capacity " << c.capacity;
@@ -85,7 +85,7 @@ TEST(EngineString, WriteObeysCapacityAndCutsAtCharacterBoundary) {
 }
 
 TEST(EngineString, CapacityZeroWritesNothing) {
-    TestString s(0);
+    GuardedRecord s(0);
     char* before = s.get()->chars;
     const char sentinel = before[0];
     ASSERT_TRUE(engineStringWrite(s.get(), "anything"));

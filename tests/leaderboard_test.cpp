@@ -27,7 +27,7 @@ class LeaderboardTest : public ServiceTest {
         ASSERT_EQ(isLeaderboardReady(), kEngineTrue) << name;
     }
     std::string nameAt(int index, uint32_t capacity = 64) {
-        TestString s(capacity, "stale");
+        GuardedRecord s(capacity, "stale");
         EXPECT_EQ(getLeaderboardItem_Name(num(index), s.get()), kEngineTrue);
         EXPECT_TRUE(s.intact());
         return s.text();
@@ -270,7 +270,7 @@ TEST_F(LeaderboardTest, ReaderIndexesAndValueWrap) {
         EXPECT_EQ(getLeaderboardItem_Rank(bad), kEngineError) << bad;
         EXPECT_EQ(getLeaderboardItem_Score(bad), kEngineError) << bad;
         EXPECT_EQ(getLeaderboardItem_AccountID(bad), kEngineError) << bad;
-        TestString s(16, "kept");
+        GuardedRecord s(16, "kept");
         EXPECT_EQ(getLeaderboardItem_Name(bad, s.get()), kEngineError) << bad;
         EXPECT_EQ(s.text(), "kept");
     }
@@ -294,7 +294,7 @@ TEST_F(LeaderboardTest, NamesAreTheSlotUsersNicknameOrPersonaCutAtABoundary) {
     EXPECT_EQ(nameAt(2), "Player");
     EXPECT_GE(steamsim_call_count("GetPlayerNickname"), 3);
     shutdownSteam();
-    TestString s(16, "kept");
+    GuardedRecord s(16, "kept");
     EXPECT_EQ(getLeaderboardItem_Name(num(0), s.get()), kEngineError); // no friends interface
     EXPECT_EQ(s.text(), "kept");
 }
@@ -330,11 +330,11 @@ TEST_F(LeaderboardTest, WithoutUserStatsNothingIsSent) {
 TEST_F(LeaderboardTest, LongAndEmptyNamesReachSteamUnchanged) {
     start();
     const std::string longName(5000, 'L');
-    TestString s(6000, longName.c_str());
+    GuardedRecord s(6000, longName.c_str());
     findLeaderboard(s.get());
     EXPECT_NE(std::string(steamsim_last_call("FindLeaderboard")).find(std::string(100, 'L')),
               std::string::npos);
-    TestString empty(4, "");
+    GuardedRecord empty(4, "");
     findLeaderboard(empty.get());
     EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 2);
 }

@@ -50,7 +50,7 @@ TEST_F(LifecycleTest, StateSurvivesShutdown) {
     steamsim_add_board("Weekly");
     steamsim_add_entry("Weekly", 76561198000000002ull, 50);
     start();
-    TestString board(32, "Weekly");
+    GuardedRecord board(32, "Weekly");
     findLeaderboard(board.get());
     pump();
     ASSERT_EQ(downloadScoresGlobal(num(1), num(10)), kEngineTrue);
@@ -78,7 +78,7 @@ TEST_F(LifecycleTest, PlayerNameIsCopiedByteForByteUnderTheCapacityRule) {
     start();
     for (const auto& c : cases) {
         steamsim_set_player(c.persona, 76561198000000001ull);
-        TestString s(c.capacity, "old");
+        GuardedRecord s(c.capacity, "old");
         EXPECT_EQ(getPlayerName(s.get()), kEngineTrue);
         EXPECT_EQ(s.text(), c.expected) << "capacity " << c.capacity;
         EXPECT_TRUE(s.intact());
@@ -86,12 +86,12 @@ TEST_F(LifecycleTest, PlayerNameIsCopiedByteForByteUnderTheCapacityRule) {
 }
 
 TEST_F(LifecycleTest, PlayerNameWithoutFriendsInterfaceIsEmptyAndZero) {
-    TestString s(16, "old");
+    GuardedRecord s(16, "old");
     EXPECT_EQ(getPlayerName(s.get()), kEngineFalse); // Steam never started
     EXPECT_EQ(s.text(), "");
     start();
     shutdownSteam();
-    TestString after(16, "old");
+    GuardedRecord after(16, "old");
     EXPECT_EQ(getPlayerName(after.get()), kEngineFalse);
     EXPECT_EQ(after.text(), "");
     EXPECT_EQ(steamsim_call_count("GetPersonaName"), 0);

@@ -81,11 +81,11 @@ TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
     }
     PluginHost& h = host();
     ASSERT_EQ(h.call("initSteam"), kEngineTrue);
-    TestString player(32);
+    GuardedRecord player(32);
     EXPECT_EQ(h.call("getPlayerName", player.get()), kEngineTrue);
     EXPECT_EQ(player.text(), "Gordon");
 
-    TestString board(32, "Weekly");
+    GuardedRecord board(32, "Weekly");
     h.call("findLeaderboard", board.get());
     EXPECT_EQ(h.call("isLeaderboardReady"), 0);
     h.call("runSteamCallbacks");
@@ -97,17 +97,17 @@ TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(h.call("getLeaderboardItem_Rank", num(i)), num(i + 1));
         EXPECT_EQ(h.call("getLeaderboardItem_Score", num(i)), num(5000 - 100 * i));
-        TestString name(32);
+        GuardedRecord name(32);
         EXPECT_EQ(h.call("getLeaderboardItem_Name", num(i), name.get()), kEngineTrue);
         EXPECT_EQ(name.text(), "Racer " + std::to_string(i));
         EXPECT_TRUE(name.intact());
     }
 
-    TestString ach(32, "ACH_FIRST_RACE");
+    GuardedRecord ach(32, "ACH_FIRST_RACE");
     EXPECT_EQ(h.call("unlockAchievement", ach.get()), kEngineTrue);
     EXPECT_TRUE(steamsim_achievement_unlocked("ACH_FIRST_RACE"));
 
-    TestString missing(32, "Monthly");
+    GuardedRecord missing(32, "Monthly");
     h.call("findLeaderboard", missing.get());
     h.call("runSteamCallbacks");
     EXPECT_EQ(h.call("isLeaderboardReady"), 0);
@@ -128,16 +128,16 @@ TEST_F(LoadedPlugin, ReadsExactSteamIDsWithTheStackBalanced) {
     steamsim_add_entry("Weekly", 76561198000000101ull, 10);
     PluginHost& h = host();
     ASSERT_EQ(h.call("initSteam"), kEngineTrue);
-    TestString id(24);
+    GuardedRecord id(24);
     EXPECT_EQ(h.call("getPlayerSteamID", id.get()), kEngineTrue);
     EXPECT_EQ(id.text(), "76561198012345678");
     EXPECT_TRUE(id.intact());
-    TestString board(32, "Weekly");
+    GuardedRecord board(32, "Weekly");
     h.call("findLeaderboard", board.get());
     h.call("runSteamCallbacks");
     ASSERT_EQ(h.call("downloadScoresFriends"), kEngineTrue);
     h.call("runSteamCallbacks");
-    TestString entry(24);
+    GuardedRecord entry(24);
     EXPECT_EQ(h.call("getLeaderboardItem_SteamID", num(0), entry.get()), kEngineTrue);
     EXPECT_EQ(entry.text(), "76561198000000101");
     EXPECT_EQ(steamsim_call_count("GetSteamID"), 1);

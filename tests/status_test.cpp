@@ -136,10 +136,10 @@ TEST_F(StatusTest, ExactSteamIdsAsText) {
     steamsim_add_user(0x00000001FFFFFFFFull, "Max", nullptr, 0, 0);
     steamsim_add_entry("Weekly", 0x00000001FFFFFFFFull, 1000);
     start();
-    TestString player(32);
+    GuardedRecord player(32);
     EXPECT_EQ(getPlayerSteamID(player.get()), kEngineTrue);
     EXPECT_EQ(player.text(), "76561198000000001");
-    TestString small(5);
+    GuardedRecord small(5);
     EXPECT_EQ(getPlayerSteamID(small.get()), kEngineTrue);
     EXPECT_EQ(small.text(), "7656");
     EXPECT_TRUE(small.intact());
@@ -147,7 +147,7 @@ TEST_F(StatusTest, ExactSteamIdsAsText) {
     findAndPump("Weekly");
     downloadScoresGlobal(num(1), num(10));
     pump();
-    TestString id(32);
+    GuardedRecord id(32);
     EXPECT_EQ(getLeaderboardItem_SteamID(num(0), id.get()), kEngineTrue);
     EXPECT_EQ(id.text(), "8589934591"); // account ID 2^32-1, exact
     EXPECT_EQ(getLeaderboardItem_SteamID(num(1), id.get()), kEngineTrue);
@@ -159,7 +159,7 @@ TEST_F(StatusTest, ExactSteamIdsAsText) {
     EXPECT_EQ(getLeaderboardItem_SteamID(num(0), nullptr), kEngineError);
 
     shutdownSteam();
-    TestString none(32, "kept");
+    GuardedRecord none(32, "kept");
     EXPECT_EQ(getPlayerSteamID(none.get()), 0);
     EXPECT_EQ(none.text(), "");
 }
@@ -178,7 +178,7 @@ TEST_F(StatusTest, NamesArriveLateAndAreThenWritten) {
     ASSERT_EQ(isScoresReady(), kEngineTrue);
     int frames = 0;
     while (isNamesReady() == 0 && frames < 20) {
-        TestString early(32);
+        GuardedRecord early(32);
         getLeaderboardItem_Name(num(1), early.get());
         EXPECT_NE(early.text(), "Later Two"); // not known before isNamesReady
         pump();
@@ -187,7 +187,7 @@ TEST_F(StatusTest, NamesArriveLateAndAreThenWritten) {
     EXPECT_EQ(isNamesReady(), kEngineTrue);
     EXPECT_GE(frames, 3);
     EXPECT_LE(frames, 5);
-    TestString name(32);
+    GuardedRecord name(32);
     getLeaderboardItem_Name(num(0), name.get());
     EXPECT_EQ(name.text(), "Late One");
     getLeaderboardItem_Name(num(1), name.get());
@@ -225,7 +225,7 @@ TEST_F(StatusTest, NamesReadyOnlyWhileScoresAreAndTheCountAfterFailures) {
     downloadScoresGlobal(num(1), num(10));
     pump();
     ASSERT_EQ(isNamesReady(), kEngineTrue);
-    findLeaderboard(TestString(16, "Weekly").get());
+    findLeaderboard(GuardedRecord(16, "Weekly").get());
     EXPECT_EQ(isScoresReady(), 0);
     EXPECT_EQ(isNamesReady(), 0);
 }

@@ -7,20 +7,20 @@
 #include <gtest/gtest.h>
 #include <stdint.h>
 
+#include "loader/guarded_record.h"
 #include "plugin/exports.h"
 #include "steam/steam_api.h"
 #include "steamsim/steamsim.h"
 #include "tests/alloc/debug_lines.h"
-#include "tests/alloc/export_table.h"
 #include "tests/alloc/state_fixture.h"
 #include "tests/support/engine_values.h"
 
 using namespace alloc_test;
 
 TEST_F(NoAllocationAfterStart, EveryHandlerOnFailedAndOddAnswers) {
-    Record board(64, "Weekly");
-    Record achievement(64, kAchievement);
-    Record text(64, "");
+    GuardedRecord board(64, "Weekly");
+    GuardedRecord achievement(64, kAchievement);
+    GuardedRecord text(64, "");
     counted("stats arrive, the board is found", [&] {
         pump();
         findLeaderboard(board.get());
@@ -159,10 +159,10 @@ TEST_F(NoAllocationAfterStart, EveryHandlerOnFailedAndOddAnswers) {
 }
 
 TEST_F(NoAllocationAfterStart, NamesNicknamesLateNamesAndCutNames) {
-    Record board(64, "Weekly");
-    Record name(64, "stale");
-    Record four(4, "");
-    Record thirty(30, "");
+    GuardedRecord board(64, "Weekly");
+    GuardedRecord name(64, "stale");
+    GuardedRecord four(4, "");
+    GuardedRecord thirty(30, "");
     EngineNumber namesReady[4] = {};
     counted("a download, then every name into records of 64, 30 and 4 bytes", [&] {
         pump();

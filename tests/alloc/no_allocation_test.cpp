@@ -18,11 +18,11 @@
 #include <limits.h>
 #include <string.h>
 
+#include "loader/guarded_record.h"
 #include "plugin/exports.h"
 #include "steamsim/steamsim.h"
 #include "tests/alloc/alloc_counter.h"
 #include "tests/alloc/debug_lines.h"
-#include "tests/alloc/export_table.h"
 #include "tests/alloc/state_fixture.h"
 #include "tests/support/engine_values.h"
 #include "tests/support/linked_exports.h"
@@ -30,11 +30,11 @@
 using namespace alloc_test;
 
 TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
-    Record player(64, "stale");
-    Record board(64, "Weekly");
-    Record achievement(64, kAchievement);
-    Record text(64, "stale");
-    Record created(64, "Created");
+    GuardedRecord player(64, "stale");
+    GuardedRecord board(64, "Weekly");
+    GuardedRecord achievement(64, kAchievement);
+    GuardedRecord text(64, "stale");
+    GuardedRecord created(64, "Created");
     EngineNumber sink[5] = {};
     EngineNumber bound = 0;
 
@@ -192,15 +192,15 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
 // interface, unavailable. Each state's round ends with frames, so the answers to what it asked
 // run their handlers inside the count.
 TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
-    Record board(64, "Weekly"); // only ever read: the round's own records are written to
-    Record weekly(64, "Weekly");
-    Record missing(64, "Missing");
-    Record empty(64, "");
-    Record achievement(64, kAchievement);
-    Record stale(64, "stale");
-    Record small(4, "");
-    Record one(1, "");
-    Record zero(0, "");
+    GuardedRecord board(64, "Weekly"); // only ever read: the round's own records are written to
+    GuardedRecord weekly(64, "Weekly");
+    GuardedRecord missing(64, "Missing");
+    GuardedRecord empty(64, "");
+    GuardedRecord achievement(64, kAchievement);
+    GuardedRecord stale(64, "stale");
+    GuardedRecord small(4, "");
+    GuardedRecord one(1, "");
+    GuardedRecord zero(0, "");
     char untouched[8] = "kept";
     EngineString noBuffer = {{0, 0, 0}, nullptr, 64};
     EngineString noCapacity = {{0, 0, 0}, untouched, 0};

@@ -106,7 +106,7 @@ TEST_F(BadInputTest, PlayerNameUnderEveryCapacityAroundItsLength) {
         setPlayerName(name);
         const std::string text = name;
         for (uint32_t capacity = 0; capacity <= text.size() + 2; ++capacity) {
-            TestString s(capacity, "");
+            GuardedRecord s(capacity, "");
             EXPECT_EQ(getPlayerName(s.get()), kEngineTrue) << name << " " << capacity;
             EXPECT_TRUE(s.intact()) << name << " " << capacity;
             if (capacity > 0) {
@@ -185,7 +185,7 @@ TEST_F(BadInputTest, SlotNamesThatFitExactlyOrByOneByteTooFew) {
         const std::string name = probe.text();
         for (uint32_t capacity :
              {static_cast<uint32_t>(name.size()) + 1, static_cast<uint32_t>(name.size())}) {
-            TestString s(capacity, "");
+            GuardedRecord s(capacity, "");
             EXPECT_EQ(getLeaderboardItem_Name(num(slot), s.get()), kEngineTrue);
             EXPECT_TRUE(s.intact()) << slot << " " << capacity;
             if (capacity > 0) {
@@ -213,7 +213,7 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
 
     for (const std::string* name :
          {&longest, static_cast<const std::string*>(&differing), &tooLong, &longName}) {
-        TestString s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
+        GuardedRecord s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
         EXPECT_EQ(findLeaderboard(s.get()), 0);
         lock.plugin().find(name);
         const std::string line = steamsim_last_call("FindLeaderboard");
@@ -234,7 +234,7 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
     agree("after the finds");
 
     for (const std::string* name : {&longAchievement, &none}) {
-        TestString s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
+        GuardedRecord s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
         EXPECT_EQ(unlockAchievement(s.get()), kEngineTrue);
         EXPECT_EQ(lock.plugin().unlock(name).result, kEngineTrue);
         EXPECT_TRUE(steamsim_achievement_unlocked(name->c_str())) << name->size();
@@ -283,11 +283,11 @@ TEST_F(BadInputTest, ReaderIndexesAcrossTheRawRange) {
 
 TEST_F(BadInputTest, BeforeAnyStartEveryExportRefusesOrReportsNothing) {
     expectNoServiceResults(LinkedCall());
-    TestString s(16, "kept");
+    GuardedRecord s(16, "kept");
     EXPECT_EQ(getPlayerName(s.get()), 0); // no friends interface: "" and 0
     EXPECT_EQ(s.text(), "");
     EXPECT_TRUE(s.intact());
-    TestString id(32, "kept");
+    GuardedRecord id(32, "kept");
     EXPECT_EQ(getPlayerSteamID(id.get()), 0); // no user interface: "" and 0
     EXPECT_EQ(id.text(), "");
     EXPECT_TRUE(id.intact());
@@ -375,12 +375,12 @@ TEST_F(BadInputTest, SlotSteamIdAtTheIndexEdges) {
             EXPECT_TRUE(record.untouched()) << raw << " " << capacity;
             EXPECT_EQ(lock.plugin().slotSteamId(raw, capacity).write, model::kUntouched) << raw;
         }
-        TestString kept(32, "kept");
+        GuardedRecord kept(32, "kept");
         EXPECT_EQ(getLeaderboardItem_SteamID(raw, kept.get()), kEngineError) << raw;
         EXPECT_EQ(kept.text(), "kept") << raw;
         EXPECT_TRUE(kept.intact()) << raw;
     }
-    TestString nine(32, "kept");
+    GuardedRecord nine(32, "kept");
     EXPECT_EQ(getLeaderboardItem_SteamID(10229, nine.get()), kEngineTrue);
     EXPECT_EQ(nine.text(), "76561198000000108"); // rank 10 of "Ten"
     EXPECT_TRUE(nine.intact());
@@ -391,11 +391,11 @@ TEST_F(BadInputTest, SlotSteamIdAtTheIndexEdges) {
 TEST_F(BadInputTest, AfterAStopThePlayerIdIsEmptyAndSlotIdsRemain) {
     fillTable();
     play(step(model::StepKind::shutdownSteam));
-    TestString id(32, "kept");
+    GuardedRecord id(32, "kept");
     EXPECT_EQ(getPlayerSteamID(id.get()), 0);
     EXPECT_EQ(id.text(), "");
     EXPECT_TRUE(id.intact());
-    TestString slot(32, "kept");
+    GuardedRecord slot(32, "kept");
     EXPECT_EQ(getLeaderboardItem_SteamID(num(4), slot.get()), kEngineTrue);
     EXPECT_EQ(slot.text(), "76561198000000001");
     EXPECT_TRUE(slot.intact());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/engine_string.h"
+#include "loader/guarded_record.h"
 
 namespace model {
 
@@ -30,26 +31,15 @@ class InputRecord {
 // A record the plugin writes into: `capacity` bytes between two guard areas, prefilled with
 // stale bytes without a NUL, or a record without a buffer, or none. A capacity below 0 gives
 // no buffer bytes at all: only the guards follow the buffer pointer.
-class OutputRecord {
+class OutputRecord : public GuardedRecord {
   public:
     enum Kind { kNone, kNoBuffer, kBuffer };
-    OutputRecord(Kind kind, int32_t capacity);
-    EngineString* get() { return kind_ == kNone ? nullptr : &record_; }
-    // Back to the state the constructor left, so that one record serves many calls.
-    void reset();
-    bool guardsIntact() const; // guards, host fields, pointer and capacity as they were
-    bool untouched() const;    // also every buffer byte as it was
-    bool terminated() const;   // a NUL within the capacity
-    std::string text() const;  // the buffer's string; call only when terminated()
+    OutputRecord(Kind kind, int32_t capacity)
+        : GuardedRecord(capacity, kind == kBuffer, Stale{'S'}), kind_(kind) {}
+    EngineString* get() { return kind_ == kNone ? nullptr : GuardedRecord::get(); }
 
   private:
-    static const int kGuard = 16;
-    static const char kStale = 'S';
-    size_t room() const { return capacity_ > 0 ? static_cast<size_t>(capacity_) : 0; }
     Kind kind_;
-    int32_t capacity_;
-    std::vector<char> storage_;
-    EngineString record_;
 };
 
 } // namespace model

@@ -33,7 +33,7 @@ template <typename Call> void expectNoServiceResults(Call call) {
         if (e.service == script_export::Service::Lifecycle)
             continue;
         for (EngineNumber n : numbers) {
-            TestString text(32, "Weekly");
+            GuardedRecord text(32, "Weekly");
             ExportArgument args[script_export::kMaxArguments] = {};
             for (int i = 0; i < e.arguments.count; ++i) {
                 args[i].number = n;

@@ -33,7 +33,7 @@ class ServiceTest : public ::testing::Test {
     }
     std::vector<std::string> debugLines() { return debug_capture::take(); }
     void find(const char* board) {
-        TestString name(64, board);
+        GuardedRecord name(64, board);
         findLeaderboard(name.get());
     }
     void findAndPump(const char* board) {
