@@ -87,8 +87,8 @@ class GuardedRecord {
     bool guardsIntact() const { return damageOutsideBuffer().empty(); }
     // Also every buffer byte as it was.
     bool untouched() const {
-        return guardsIntact() &&
-               (!hasBuffer_ || memcmp(&storage_[kGuard], initial_.data(), room()) == 0);
+        return guardsIntact() && (!hasBuffer_ || room() == 0 ||
+                                  memcmp(&storage_[kGuard], initial_.data(), room()) == 0);
     }
     // A NUL within the capacity.
     bool terminated() const {
