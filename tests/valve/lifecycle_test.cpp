@@ -44,7 +44,7 @@ class ValveLifecycle : public ::testing::Test {
         EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
     }
     std::string playerName() {
-        TestString name(64);
+        GuardedRecord name(64);
         const EngineNumber result = getPlayerName(name.get());
         return result == kEngineTrue ? name.text() : "(none)";
     }
@@ -90,7 +90,7 @@ TEST_F(ValveLifecycle, AnswersWithAnIoFailure) {
     steamsim_add_board("Weekly");
     steamsim_set_fault(STEAMSIM_FIND, STEAMSIM_FAULT_IO_FAILURE);
     ASSERT_EQ(initSteam(), kEngineTrue);
-    TestString board(64, "Weekly");
+    GuardedRecord board(64, "Weekly");
     findLeaderboard(board.get());
     runSteamCallbacks();
     EXPECT_EQ(isLeaderboardReady(), kEngineFalse);
