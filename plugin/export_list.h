@@ -107,6 +107,15 @@ struct TextOut {
 template <typename... Kinds>
 using ScriptFunction = EngineNumber TAVRIX_CALL(typename Kinds::Type...);
 
+// Each export's C type by name, for code that holds a pointer to one export:
+// script_export::Signature::getLeaderboardItem_Name is EngineNumber(EngineNumber, EngineString*).
+namespace script_export::Signature {
+#define TAVRIX_SIGNATURE(name, result, service, noService, refused, ...)                           \
+    using name = ScriptFunction<__VA_ARGS__>;
+TAVRIX_SCRIPT_EXPORTS(TAVRIX_SIGNATURE)
+#undef TAVRIX_SIGNATURE
+} // namespace script_export::Signature
+
 namespace script_export {
 
 enum class Result : uint8_t { Int, Number, Truth, Status, None };
