@@ -113,6 +113,13 @@ TEST_F(LifecycleTest, MissingStringRecordsAreRefused) {
         EXPECT_EQ(steamsim_call_count(f), 0) << f;
 }
 
+// Every export with a string argument, from the export list.
+TEST_F(LifecycleTest, EveryStringExportRefusesAMissingRecord) {
+    start();
+    pump();
+    expectRefusedResults(LinkedCall(), num(0));
+}
+
 TEST_F(LifecycleTest, PumpAndShutdownAlwaysReachSteam) {
     runSteamCallbacks();
     shutdownSteam();
