@@ -52,7 +52,7 @@ TEST_F(InitTest, EachFailureIsReportedWithItsReason) {
         steamsim_set_init_failure(c.result, c.message);
         EXPECT_EQ(initSteam(), kEngineFalse) << c.result;
         EXPECT_EQ(g_leaderboard, nullptr);
-        TestString text(1024, "stale");
+        GuardedRecord text(1024, "stale");
         EXPECT_EQ(getSteamInitError(text.get()), kEngineTrue) << c.result;
         if (newer())
             EXPECT_EQ(text.text().find(c.newerText), 0u) << text.text();
@@ -69,7 +69,7 @@ TEST_F(InitTest, ASuccessfulStartClearsTheReason) {
     EXPECT_EQ(initSteam(), kEngineFalse);
     steamsim_set_available(1);
     start();
-    TestString text(64, "stale");
+    GuardedRecord text(64, "stale");
     EXPECT_EQ(getSteamInitError(text.get()), kEngineFalse);
     EXPECT_EQ(text.text(), "");
     EXPECT_TRUE(text.intact());
@@ -86,14 +86,14 @@ TEST_F(InitTest, TheReasonKeepsTheCapacityRule) {
     const std::string longReason = "Steam " + std::string(1500, 'x');
     steamsim_set_init_failure(STEAMSIM_INIT_FAILED, longReason.c_str());
     EXPECT_EQ(initSteam(), kEngineFalse);
-    TestString full(2048);
+    GuardedRecord full(2048);
     EXPECT_EQ(getSteamInitError(full.get()), kEngineTrue);
     if (newer())
         EXPECT_EQ(full.text(), longReason.substr(0, 1023));
     else
         expectUsualCauses(full.text());
     for (uint32_t capacity : {1u, 2u, 7u, 64u}) {
-        TestString cut(capacity, "old");
+        GuardedRecord cut(capacity, "old");
         EXPECT_EQ(getSteamInitError(cut.get()), kEngineTrue);
         EXPECT_EQ(cut.text(), full.text().substr(0, capacity - 1)) << capacity;
         EXPECT_TRUE(cut.intact());

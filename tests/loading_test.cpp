@@ -49,7 +49,7 @@ TEST_F(LoadedPlugin, BindsThroughA6DLLAPI) {
 }
 
 TEST_F(LoadedPlugin, BeforeAnyStartThereIsNoReasonToTell) {
-    TestString reason(64, "stale");
+    GuardedRecord reason(64, "stale");
     EXPECT_EQ(host().call("getSteamInitError", reason.get()), 0);
     EXPECT_EQ(reason.text(), "");
 }
@@ -59,7 +59,7 @@ TEST_F(LoadedPlugin, WithoutSteamEveryExportGivesItsNoServiceResult) {
     steamsim_set_available(0);
     PluginHost& h = host();
     EXPECT_EQ(h.call("initSteam"), 0);
-    TestString reason(256);
+    GuardedRecord reason(256);
     EXPECT_EQ(h.call("getSteamInitError", reason.get()), kEngineTrue);
     if (steamsim_newer_init())
         EXPECT_EQ(reason.text(),

@@ -80,7 +80,7 @@ TEST(BesideValve, ThePluginLoadsAndFailsToStartCleanly) {
     std::string error;
     ASSERT_TRUE(host.load(PluginHost::defaultPluginPath(), error)) << error;
     EXPECT_EQ(host.bind(), 630);
-    TestString reason(1024, "stale");
+    GuardedRecord reason(1024, "stale");
     EXPECT_EQ(host.call("getSteamInitError", reason.get()), 0);
     EXPECT_EQ(reason.text(), "");
 
@@ -98,7 +98,7 @@ TEST(BesideValve, ThePluginLoadsAndFailsToStartCleanly) {
     for (const ScriptExport& e : kScriptExports) {
         if (e.service == script_export::Service::Lifecycle)
             continue;
-        TestString record(64, "kept");
+        GuardedRecord record(64, "kept");
         ExportArgument args[script_export::kMaxArguments];
         for (int i = 0; i < e.arguments.count; ++i)
             args[i] = {num(1), record.get()};
@@ -109,7 +109,7 @@ TEST(BesideValve, ThePluginLoadsAndFailsToStartCleanly) {
         EXPECT_EQ(record.text(), "kept") << e.name;
         EXPECT_TRUE(record.intact()) << e.name;
     }
-    TestString name(64, "kept");
+    GuardedRecord name(64, "kept");
     EXPECT_EQ(host.call("getPlayerName", name.get()), 0);
     EXPECT_EQ(name.text(), "");
     host.call("runSteamCallbacks");
