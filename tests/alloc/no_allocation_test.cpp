@@ -18,6 +18,8 @@
 #include <limits.h>
 #include <string.h>
 
+#include <array>
+
 #include "loader/guarded_record.h"
 #include "plugin/exports.h"
 #include "steamsim/steamsim.h"
@@ -222,14 +224,20 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
             const bool text = e.takesText();
             if (strcmp(e.name, "initSteam") == 0 || strcmp(e.name, "shutdownSteam") == 0)
                 continue;
+            // Every number argument the same number, but two numbers alone take the pairs.
+            const auto all = [](EngineNumber number) {
+                std::array<EngineNumber, script_export::kMaxArguments> same;
+                same.fill(number);
+                return same;
+            };
             if (n == 0 && !text) {
                 callLinked(e, nullptr, nullptr);
-            } else if (n == 1 && !text) {
-                for (EngineNumber number : numbers)
-                    callLinked(e, &number, nullptr);
             } else if (n == 2 && !text) {
                 for (const auto& p : pairs)
                     callLinked(e, p, nullptr);
+            } else if (!text) {
+                for (EngineNumber number : numbers)
+                    callLinked(e, all(number).data(), nullptr);
             } else if (n == 0) {
                 for (EngineString* s : records)
                     callLinked(e, nullptr, s);
