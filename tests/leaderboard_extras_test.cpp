@@ -257,11 +257,11 @@ TEST_F(LeaderboardDetailsTest, DetailsSurviveAShutdownAndNeedNoSteam) {
 class FindOrCreateTest : public LeaderboardDetailsTest {
   protected:
     void findOrCreate(const char* board, EngineNumber sort, EngineNumber display) {
-        TestString name(200, board);
+        GuardedRecord name(200, board);
         findOrCreateLeaderboard(name.get(), sort, display);
     }
     std::string boardName(EngineNumber expected) {
-        TestString s(64, "kept");
+        GuardedRecord s(64, "kept");
         EXPECT_EQ(getLeaderboardName(s.get()), expected);
         EXPECT_TRUE(s.intact());
         return s.text();
@@ -398,7 +398,7 @@ TEST_F(FindOrCreateTest, NameAndTotalFollowTheFoundBoard) {
     findReady(longName.c_str());
     EXPECT_EQ(getLeaderboardTotalEntries(), num(30));
     EXPECT_EQ(boardName(kEngineTrue), longName);
-    TestString small(15, "kept");
+    GuardedRecord small(15, "kept");
     EXPECT_EQ(getLeaderboardName(small.get()), kEngineTrue);
     EXPECT_EQ(small.text(), "Bestenliste f"); // "ü" would not fit whole
     EXPECT_TRUE(small.intact());

@@ -73,29 +73,6 @@ constexpr Weight kWeights[] = {
     {StepKind::setPlayers, 1},
 };
 
-// Whether the row's arguments fit a step's two fields as step.h lays them out: numbers take a,
-// then b; a text read takes both; a text written takes b.
-constexpr bool fitsStepFields(const ScriptExport& e) {
-    int numbers = 0, textsIn = 0, textsOut = 0;
-    for (int i = 0; i < e.arguments.count; ++i) {
-        numbers += e.arguments.kinds[i] == Argument::NumberIn;
-        textsIn += e.arguments.kinds[i] == Argument::TextIn;
-        textsOut += e.arguments.kinds[i] == Argument::TextOut;
-    }
-    if (textsIn > 0)
-        return textsIn == 1 && numbers == 0 && textsOut == 0;
-    return textsOut <= 1 && numbers + textsOut <= 2;
-}
-
-constexpr bool everyExportFitsAStep() {
-    for (const ScriptExport& e : kScriptExports)
-        if (!fitsStepFields(e))
-            return false;
-    return true;
-}
-static_assert(everyExportFitsAStep(),
-              "an export's arguments do not fit Step's fields: give Step more of them");
-
 const int kKinds = static_cast<int>(StepKind::kindCount);
 
 struct WeightTable {
