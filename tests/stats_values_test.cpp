@@ -37,9 +37,9 @@ class StatsValuesTest : public ServiceTest {
 
 TEST_F(StatsValuesTest, BeforeTheStatsArriveEveryReadAndWriteFailsWithItsLine) {
     start();
-    TestString kills(16, "kills");
-    TestString win(16, "ACH_WIN");
-    TestString text(16, "stale");
+    GuardedRecord kills(16, "kills");
+    GuardedRecord win(16, "ACH_WIN");
+    GuardedRecord text(16, "stale");
     EXPECT_EQ(getStatInt(kills.get()), 0);
     EXPECT_EQ(getStatFloat(kills.get()), 0);
     EXPECT_EQ(setStatInt(kills.get(), num(1)), 0);
@@ -71,9 +71,9 @@ TEST_F(StatsValuesTest, BeforeTheStatsArriveEveryReadAndWriteFailsWithItsLine) {
 
 TEST_F(StatsValuesTest, StatsOfEachKindReadAndWriteTheLocalCopy) {
     ready();
-    TestString kills(16, "kills");
-    TestString distance(16, "distance");
-    TestString typo(16, "klils");
+    GuardedRecord kills(16, "kills");
+    GuardedRecord distance(16, "distance");
+    GuardedRecord typo(16, "klils");
     EXPECT_EQ(getStatInt(kills.get()), num(5));
     EXPECT_EQ(getStatFloat(distance.get()), num(1.5));
     EXPECT_EQ(setStatInt(kills.get(), num(6.75)), kEngineTrue); // rounded down, as every int
@@ -107,14 +107,14 @@ TEST_F(StatsValuesTest, FloatStatsOutsideTheRangeArriveAsItsEndsAndNaNAsZero) {
         steamsim_set_stat_float("f", c.value);
         if (g_achievements == nullptr)
             ready();
-        TestString f(4, "f");
+        GuardedRecord f(4, "f");
         EXPECT_EQ(getStatFloat(f.get()), c.expected) << c.value;
     }
 }
 
 TEST_F(StatsValuesTest, StoreStatusFollowsEveryStoreAndTheNewestAnswer) {
     ready();
-    TestString win(16, "ACH_WIN");
+    GuardedRecord win(16, "ACH_WIN");
     EXPECT_EQ(getStoreStatus(), 0); // none yet
     EXPECT_EQ(storeStats(), kEngineTrue);
     EXPECT_EQ(getStoreStatus(), 0);
@@ -145,9 +145,9 @@ TEST_F(StatsValuesTest, StoreStatusFollowsEveryStoreAndTheNewestAnswer) {
 
 TEST_F(StatsValuesTest, AchievementsReadClearAndShowProgress) {
     ready();
-    TestString win(16, "ACH_WIN");
-    TestString secret(16, "ACH_SECRET");
-    TestString typo(16, "ACH_WNI");
+    GuardedRecord win(16, "ACH_WIN");
+    GuardedRecord secret(16, "ACH_SECRET");
+    GuardedRecord typo(16, "ACH_WNI");
     EXPECT_EQ(getAchievement(win.get()), 0);
     EXPECT_EQ(getAchievement(secret.get()), num(1));
     EXPECT_EQ(getAchievement(typo.get()), kEngineError);
@@ -178,8 +178,8 @@ TEST_F(StatsValuesTest, AchievementsReadClearAndShowProgress) {
 TEST_F(StatsValuesTest, TheListOfAchievementsAndTheirTexts) {
     ready();
     EXPECT_EQ(getAchievementCount(), num(2));
-    TestString id(5, "stale");
-    TestString text(64, "stale");
+    GuardedRecord id(5, "stale");
+    GuardedRecord text(64, "stale");
     EXPECT_EQ(getAchievementID(num(0), id.get()), kEngineTrue);
     EXPECT_EQ(id.text(), "ACH_"); // cut to the record's capacity
     EXPECT_EQ(getAchievementID(num(1.5), text.get()), kEngineTrue);
@@ -188,8 +188,8 @@ TEST_F(StatsValuesTest, TheListOfAchievementsAndTheirTexts) {
         EXPECT_EQ(getAchievementID(bad, text.get()), kEngineError) << bad;
         EXPECT_EQ(text.text(), "ACH_SECRET") << "left as it was";
     }
-    TestString win(16, "ACH_WIN");
-    TestString secret(16, "ACH_SECRET");
+    GuardedRecord win(16, "ACH_WIN");
+    GuardedRecord secret(16, "ACH_SECRET");
     EXPECT_EQ(getAchievementDisplayName(win.get(), text.get()), kEngineTrue);
     EXPECT_EQ(text.text(), "Winner");
     EXPECT_EQ(getAchievementDescription(win.get(), text.get()), kEngineTrue);
@@ -197,20 +197,20 @@ TEST_F(StatsValuesTest, TheListOfAchievementsAndTheirTexts) {
     // A known achievement with an empty description is not an unknown one.
     EXPECT_EQ(getAchievementDescription(secret.get(), text.get()), kEngineTrue);
     EXPECT_EQ(text.text(), "");
-    TestString typo(16, "ACH_WNI");
-    text = TestString(64, "stale");
-    EXPECT_EQ(getAchievementDescription(typo.get(), text.get()), 0);
-    EXPECT_EQ(text.text(), "");
+    GuardedRecord typo(16, "ACH_WNI");
+    GuardedRecord staleText(64, "stale");
+    EXPECT_EQ(getAchievementDescription(typo.get(), staleText.get()), 0);
+    EXPECT_EQ(staleText.text(), "");
     EXPECT_EQ(debugLines(),
               std::vector<std::string>{"getAchievementDescription failed: ACH_WNI\n"});
-    EXPECT_TRUE(id.intact() && text.intact());
+    EXPECT_TRUE(id.intact() && text.intact() && staleText.intact());
 }
 
 TEST_F(StatsValuesTest, PercentagesReadableOnceArrivedAndKeptAfterAFailure) {
     start();
-    TestString win(16, "ACH_WIN");
-    TestString secret(16, "ACH_SECRET");
-    TestString typo(16, "ACH_WNI");
+    GuardedRecord win(16, "ACH_WIN");
+    GuardedRecord secret(16, "ACH_SECRET");
+    GuardedRecord typo(16, "ACH_WNI");
     EXPECT_EQ(getAchievementPercent(win.get()), kEngineError);
     EXPECT_EQ(requestGlobalAchievementPercentages(), kEngineTrue);
     EXPECT_EQ(getGlobalAchievementsStatus(), 0);
@@ -290,15 +290,15 @@ TEST_F(StatsValuesTest, AnIOFailureThroughTheBindingFailsEvenWithASuccessfulResu
     steamsim_queue_call_result(pending, pending, 1110, &ok, sizeof(ok), 1, 0);
     pump();
     EXPECT_EQ(getGlobalAchievementsStatus(), kEngineError);
-    TestString win(16, "ACH_WIN");
+    GuardedRecord win(16, "ACH_WIN");
     EXPECT_EQ(getAchievementPercent(win.get()), kEngineError);
 }
 
 TEST_F(StatsValuesTest, MissingRecordsAreRefused) {
     ready();
     EngineString noBuffer = {{0, 0, 0}, nullptr, 16};
-    TestString text(16, "kept");
-    TestString win(16, "ACH_WIN");
+    GuardedRecord text(16, "kept");
+    GuardedRecord win(16, "ACH_WIN");
     for (EngineString* missing : {static_cast<EngineString*>(nullptr), &noBuffer}) {
         EXPECT_EQ(getStatInt(missing), 0);
         EXPECT_EQ(setStatFloat(missing, num(1)), 0);
@@ -317,7 +317,7 @@ TEST_F(StatsValuesTest, MissingRecordsAreRefused) {
 TEST_F(StatsValuesTest, ALongNameIsCutInItsLine) {
     ready();
     const std::string name = std::string(300, 'x') + "\xc3\xa9";
-    TestString stat(400, name.c_str());
+    GuardedRecord stat(400, name.c_str());
     EXPECT_EQ(getStatInt(stat.get()), 0);
     const std::vector<std::string> lines = debugLines();
     ASSERT_EQ(lines.size(), 1u);

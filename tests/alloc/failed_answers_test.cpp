@@ -91,7 +91,7 @@ TEST_F(NoAllocationAfterStart, EveryHandlerOnFailedAndOddAnswers) {
     steamsim_set_fault(STEAMSIM_UPLOAD, STEAMSIM_FAULT_NONE);
     steamsim_set_fault(STEAMSIM_DOWNLOAD, STEAMSIM_FAULT_NONE);
 
-    Record stat(64, kIntStat);
+    GuardedRecord stat(64, kIntStat);
     for (int fault : {STEAMSIM_FAULT_IO_FAILURE, STEAMSIM_FAULT_NOT_FOUND, STEAMSIM_FAULT_CALL_ZERO,
                       STEAMSIM_FAULT_NO_ANSWER}) {
         steamsim_set_fault(STEAMSIM_PERCENTAGES, fault);

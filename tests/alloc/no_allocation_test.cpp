@@ -123,9 +123,9 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     EXPECT_EQ(getLeaderboardItem_DetailCount(num(9)), num(64));
     EXPECT_EQ(getLeaderboardTotalEntries(), num(kUsers + 1));
 
-    Record intStat(64, kIntStat);
-    Record floatStat(64, kFloatStat);
-    Record hidden(64, kHiddenAchievement);
+    GuardedRecord intStat(64, kIntStat);
+    GuardedRecord floatStat(64, kFloatStat);
+    GuardedRecord hidden(64, kHiddenAchievement);
     counted("stats read, changed and stored, and the store answer", [&] {
         sink[0] = getStatInt(intStat.get());
         sink[1] = getStatFloat(floatStat.get());
@@ -182,8 +182,7 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     EXPECT_EQ(statsReceived(), kEngineTrue);
     EXPECT_TRUE(debug_lines::count() == 0) << "a failure line on the typical road";
     EXPECT_TRUE(player.intact() && board.intact() && achievement.intact() && text.intact() &&
-                created.intact() && intStat.intact() && floatStat.intact() &&
-                hidden.intact());
+                created.intact() && intStat.intact() && floatStat.intact() && hidden.intact());
     expectNoAllocation();
 }
 

@@ -411,7 +411,7 @@ TEST_F(BadInputTest, EveryStringArgumentMissingIsRefusedByItsRow) {
     fillTable();
     steamsim_log_clear();
     debug_capture::take();
-    TestString valid(64, "ACH_WIN_ONE_GAME");
+    GuardedRecord valid(64, "ACH_WIN_ONE_GAME");
     EngineString noBuffer = {{11, 22, 33}, nullptr, 64};
     const EngineNumber one = num(1);
     for (const ScriptExport& e : kScriptExports) {
