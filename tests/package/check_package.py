@@ -6,10 +6,11 @@
 Both archives are unpacked into the fresh folder WORK. The product archive must hold exactly
 the plugin and its documents, with no Steam stand-in; its Tavrix.dll must be byte for byte
 TESTED_DLL, the one the test runs loaded. The tools archive must hold the runner, the stand-in
-and every example. README's Install table must name every file and folder at the top of each
-archive. SHA256SUMS must match both archives. Then the unpacked runner plays an
-example under Wine against the unpacked plugin, as the tools' README tells a developer to, and
-must print that example's checked-in output. Exit status 0 when all holds, 1 otherwise.
+in both generations and every example. README's Install table must name every file and folder at the top of each
+archive. SHA256SUMS must match both archives. Then the unpacked runner plays
+examples under Wine against the unpacked plugin, as the tools' README tells a developer to,
+once with each generation of the stand-in (the start failures read differently in each), and
+must print each example's checked-in output. Exit status 0 when all holds, 1 otherwise.
 """
 import hashlib
 import os
@@ -20,7 +21,9 @@ import sys
 import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-EXAMPLE = "leaderboard_road"
+# (runner switches, example, checked-in output): one road through each generation.
+PLAYS = [([], "leaderboard_road", "leaderboard_road"),
+         (["--sdk158"], "start_failures", "start_failures_sdk158")]
 problems = []
 
 
@@ -106,31 +109,35 @@ def main():
     check(top == f"Tavrix-{version}-offline-tools", f"{tools_zip}: top folder {top}")
     examples = sorted("examples/" + name for name in os.listdir(os.path.join(ROOT, "examples"))
                       if name.endswith(".tavrix"))
-    for name in ["tavrix-host.exe", "steam_api.dll", "README.md", "LICENSE"] + examples:
+    for name in ["tavrix-host.exe", "steam_api.dll", "sdk158/steam_api.dll", "README.md",
+                 "LICENSE"] + examples:
         check(name in files, f"{tools_zip}: no {name}")
     check_install_row(tools_zip, version, files)
     check(not any(name.lower().endswith("tavrix.dll") for name in files),
           f"{tools_zip}: carries a plugin of its own: {files}")
 
-    # The Wine form of the tools README's command, run from the tools folder.
+    # The Wine form of the tools README's commands, run from the tools folder.
     plugin = f"../Tavrix-{version}-win32/Tavrix.dll"
-    example = f"examples/{EXAMPLE}.tavrix"
-    check(f"wine tavrix-host.exe --plugin {plugin} {example}".encode()
-          in read(os.path.join(tools, "README.md")),
-          f"{tools_zip}: README.md does not show the command this test runs")
-    run = subprocess.run(["wine", "tavrix-host.exe", "--plugin", plugin, example], cwd=tools,
-                         capture_output=True)
-    out = run.stdout.replace(b"\r\n", b"\n")
-    expected = read(os.path.join(ROOT, "tests", "hostrunner", "expected", EXAMPLE + ".txt"))
-    check(run.returncode == 0 and out == expected,
-          f"the unpacked runner played {example} with exit {run.returncode} and output:\n"
-          f"{out.decode(errors='replace')}{run.stderr.decode(errors='replace')}")
+    guide = read(os.path.join(tools, "README.md"))
+    for switches, name, output in PLAYS:
+        example = f"examples/{name}.tavrix"
+        command = ["wine", "tavrix-host.exe"] + switches + ["--plugin", plugin, example]
+        check(" ".join(command).encode() in guide,
+              f"{tools_zip}: README.md does not show the command {' '.join(command)}")
+        run = subprocess.run(command, cwd=tools, capture_output=True)
+        out = run.stdout.replace(b"\r\n", b"\n")
+        expected = read(os.path.join(ROOT, "tests", "hostrunner", "expected", output + ".txt"))
+        check(run.returncode == 0 and out == expected,
+              f"the unpacked runner played {' '.join(switches + [example])} with exit "
+              f"{run.returncode} and output:\n"
+              f"{out.decode(errors='replace')}{run.stderr.decode(errors='replace')}")
 
     if problems:
         print("package: FAILED\n" + "\n".join("  " + p for p in problems))
         return 1
+    played = ", ".join(" ".join(switches + [name]) for switches, name, _ in PLAYS)
     print(f"package: {product_zip} and {tools_zip} unpacked and checked; "
-          f"{EXAMPLE} played by the unpacked runner")
+          f"the unpacked runner played {played}")
     return 0
 
 
