@@ -171,9 +171,9 @@ void STEAMSIM_API steamsim_set_available(int available) {
 const char* simUsualStartFailure(int result) {
     static const char* const kUsual[] = {
         "",
-        "No app ID found: launch the game from Steam, or put steam_appid.txt with the game's "
-        "app ID in its folder",
-        "Cannot create IPC pipe to Steam client process. Steam is probably not running.",
+        "No appID found.  Either launch the game from Steam, or put the file steam_appid.txt "
+        "containing the correct appID in your game folder.",
+        "Cannot create IPC pipe to Steam client process.  Steam is probably not running.",
         "No SteamUser023",
     };
     const bool known = result >= STEAMSIM_INIT_OK && result <= STEAMSIM_INIT_NO_INTERFACE;

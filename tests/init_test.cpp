@@ -36,7 +36,7 @@ TEST_F(InitTest, AsksTheLibrarysOwnStartRoutine) {
 
 TEST_F(InitTest, EachFailureIsReportedWithItsReason) {
     const char* const kNoClient =
-        "Cannot create IPC pipe to Steam client process. Steam is probably not running.";
+        "Cannot create IPC pipe to Steam client process.  Steam is probably not running.";
     const struct {
         int result;
         const char* message; // null: the failure's usual reason
@@ -45,7 +45,7 @@ TEST_F(InitTest, EachFailureIsReportedWithItsReason) {
         {STEAMSIM_INIT_NO_CLIENT, nullptr, kNoClient},
         {STEAMSIM_INIT_FAILED, "Failed to load module 'steamclient.so'",
          "Failed to load module 'steamclient.so'"},
-        {STEAMSIM_INIT_FAILED, nullptr, "No app ID found"},
+        {STEAMSIM_INIT_FAILED, nullptr, "No appID found"},
         {STEAMSIM_INIT_NO_INTERFACE, nullptr, "No SteamUser023"},
     };
     for (const auto& c : cases) {

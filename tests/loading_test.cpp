@@ -63,7 +63,7 @@ TEST_F(LoadedPlugin, WithoutSteamEveryExportGivesItsNoServiceResult) {
     EXPECT_EQ(h.call("getSteamInitError", reason.get()), kEngineTrue);
     if (steamsim_newer_init())
         EXPECT_EQ(reason.text(),
-                  "Cannot create IPC pipe to Steam client process. Steam is probably not running.");
+                  "Cannot create IPC pipe to Steam client process.  Steam is probably not running.");
     else
         EXPECT_NE(reason.text().find("steam_appid.txt"), std::string::npos) << reason.text();
     expectNoServiceResults(

@@ -4,6 +4,9 @@
 // folder holding Valve's DLL); through_client.cpp points the library at the client first.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +21,19 @@
 #include "tests/support/plugin_reset.h"
 
 namespace {
+
+// Whether this library's start routine gives its own reasons (the newer ones, 2024 and 2025);
+// run_through_valve.cmake says so.
+bool givesReasons() {
+    const char* reasons = getenv("TAVRIX_VALVE_REASONS");
+    return reasons != nullptr && strcmp(reasons, "1") == 0;
+}
+
+std::string initError() {
+    TestString text(1024);
+    getSteamInitError(text.get());
+    return text.text();
+}
 
 std::string clientPath() {
     return programDirectory() + "/" + steamClientFileName();
@@ -66,10 +82,20 @@ TEST_F(ValveLifecycle, StartShutdownAndStartAgain) {
     EXPECT_EQ(getStatsStatus(), kEngineTrue) << "the stats asked for again arrive";
 }
 
-// Without a client library Valve's start fails cleanly; pointed at one again, it starts.
+// Without a client library Valve's start fails cleanly, with the library's own reason where it
+// gives one; pointed at a client again, it starts.
 TEST_F(ValveLifecycle, AFailedStartWithoutTheClientLibrary) {
     pointAt("");
     EXPECT_EQ(initSteam(), kEngineFalse);
+    if (!givesReasons())
+        EXPECT_EQ(initError().rfind("Steam did not start", 0), 0u) << initError();
+#if defined(_WIN32)
+    else
+        EXPECT_EQ(initError(), "Could not determine Steam client install directory.");
+#else
+    else
+        EXPECT_NE(initError().find("Failed to load module"), std::string::npos) << initError();
+#endif
     EXPECT_EQ(playerName(), "(none)");
     runSteamCallbacks();
     EXPECT_EQ(statsReceived(), kEngineFalse);
@@ -81,8 +107,15 @@ TEST_F(ValveLifecycle, AFailedStartWithoutTheClientLibrary) {
 TEST_F(ValveLifecycle, SteamNotRunningFailsTheStart) {
     steamsim_set_available(0);
     EXPECT_EQ(initSteam(), kEngineFalse);
+    if (givesReasons())
+        EXPECT_EQ(
+            initError(),
+            "Cannot create IPC pipe to Steam client process.  Steam is probably not running.");
+    else
+        EXPECT_EQ(initError().rfind("Steam did not start", 0), 0u) << initError();
     steamsim_set_available(1);
     EXPECT_EQ(initSteam(), kEngineTrue);
+    EXPECT_EQ(initError(), "");
 }
 
 // The I/O-failure flag reaches the handler through Valve's 703 message and GetAPICallResult.

@@ -3,7 +3,9 @@
 # Valve's DLL, as Windows finds a program's DLLs beside it.
 #
 #   cmake -DPROGRAM=... -DCLIENT=... -DVALVE=... -DDIR=... [-DEMULATOR=...] -DARGS=a;b
-#         -P run_through_valve.cmake
+#         [-DREASONS=1] -P run_through_valve.cmake
+# REASONS=1 tells the program (as TAVRIX_VALVE_REASONS) that the library's start routine gives
+# reasons of its own.
 cmake_minimum_required(VERSION 3.20)
 if(NOT EXISTS ${VALVE})
   message(FATAL_ERROR "${VALVE} is missing: ./run test fetches Valve's libraries into build/valve")
@@ -12,11 +14,13 @@ if(EMULATOR)
   file(MAKE_DIRECTORY ${DIR})
   file(COPY ${PROGRAM} ${CLIENT} ${VALVE} DESTINATION ${DIR})
   get_filename_component(name ${PROGRAM} NAME)
-  execute_process(COMMAND ${EMULATOR} ${DIR}/${name} ${ARGS} RESULT_VARIABLE status
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TAVRIX_VALVE_REASONS=${REASONS}
+                          ${EMULATOR} ${DIR}/${name} ${ARGS} RESULT_VARIABLE status
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
 else()
   get_filename_component(folder ${VALVE} DIRECTORY)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${folder} ${PROGRAM} ${ARGS}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${folder}
+                          TAVRIX_VALVE_REASONS=${REASONS} ${PROGRAM} ${ARGS}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endif()
 # Valve's library writes lines of its own to standard error, some without a line end: they come
