@@ -30,7 +30,7 @@ bool givesReasons() {
 }
 
 std::string initError() {
-    TestString text(1024);
+    GuardedRecord text(1024);
     getSteamInitError(text.get());
     return text.text();
 }
