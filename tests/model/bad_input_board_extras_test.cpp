@@ -21,23 +21,6 @@ namespace {
 using model::Step;
 using model::StepKind;
 
-Step step(StepKind kind, int32_t a = 0, int32_t b = 0, int32_t c = 0, int32_t d = 0) {
-    Step s;
-    s.kind = kind;
-    s.a = a;
-    s.b = b;
-    s.c = c;
-    s.d = d;
-    return s;
-}
-
-int boardIndex(const char* name) {
-    for (int i = 0; i < model::kBoardNameCount; ++i)
-        if (model::textAt(model::kBoardNames, i) == name)
-            return i;
-    return -1;
-}
-
 // Raw numbers at the edges of the conversion and around small whole numbers.
 const int32_t kEdges[] = {
     INT_MIN, INT_MIN + 1, INT_MIN + 1023, -1048576, -1025,   -1024,          -1,     0,
@@ -50,11 +33,12 @@ class BoardExtrasBadInput : public ::testing::Test {
     void agree(const std::string& what) { EXPECT_EQ(lock.compareState(), "") << what; }
     // Steam started, "Ten" found and its ten entries (with their details) in the table.
     void fillTable() {
-        play(step(StepKind::initSteam));
-        play(step(StepKind::findLeaderboard, boardIndex("Ten"), model::kInExactFit));
-        play(step(StepKind::runSteamCallbacks));
-        play(step(StepKind::downloadScoresGlobal, 1024, 10240));
-        play(step(StepKind::runSteamCallbacks));
+        play(model::makeStep(StepKind::initSteam));
+        play(model::makeStep(StepKind::findLeaderboard, model::boardNameIndex("Ten"),
+                             model::kInExactFit));
+        play(model::makeStep(StepKind::runSteamCallbacks));
+        play(model::makeStep(StepKind::downloadScoresGlobal, 1024, 10240));
+        play(model::makeStep(StepKind::runSteamCallbacks));
         ASSERT_EQ(getLeaderboardItem_DetailCount(num(1)), num(64));
     }
 
@@ -80,10 +64,11 @@ TEST_F(BoardExtrasBadInput, MissingRecordsCallNothingAndGiveTheFailureResult) {
 // "Ten" is 3 bytes, "Käse" 5 with a two-byte character: every capacity from far below 0 to
 // two past the name.
 TEST_F(BoardExtrasBadInput, BoardNameUnderEveryCapacity) {
-    play(step(StepKind::initSteam));
+    play(model::makeStep(StepKind::initSteam));
     for (const char* board : {"Ten", "K\xC3\xA4se"}) {
-        play(step(StepKind::findLeaderboard, boardIndex(board), model::kInRoomy));
-        play(step(StepKind::runSteamCallbacks));
+        play(model::makeStep(StepKind::findLeaderboard, model::boardNameIndex(board),
+                             model::kInRoomy));
+        play(model::makeStep(StepKind::runSteamCallbacks));
         const std::string name = board;
         for (int32_t capacity :
              {INT_MIN, -65536, -1, 0, 1, 2, 3, 4, 5, 6, 7, static_cast<int32_t>(name.size())}) {
@@ -131,19 +116,19 @@ TEST_F(BoardExtrasBadInput, SlotAndDetailIndexesAcrossTheRawRange) {
 TEST_F(BoardExtrasBadInput, UploadDetailsAtTheEdges) {
     fillTable();
     for (int32_t index : kEdges)
-        play(step(StepKind::setUploadDetail, index, index));
-    play(step(StepKind::uploadScoreForce, 1024 * 5000));
-    play(step(StepKind::runSteamCallbacks));
-    play(step(StepKind::downloadScoresGlobal, 1024, 10240));
-    play(step(StepKind::runSteamCallbacks));
+        play(model::makeStep(StepKind::setUploadDetail, index, index));
+    play(model::makeStep(StepKind::uploadScoreForce, 1024 * 5000));
+    play(model::makeStep(StepKind::runSteamCallbacks));
+    play(model::makeStep(StepKind::downloadScoresGlobal, 1024, 10240));
+    play(model::makeStep(StepKind::runSteamCallbacks));
     ASSERT_EQ(getLeaderboardItem_Score(0), num(5000));
     EXPECT_EQ(getLeaderboardItem_DetailCount(0), num(64));   // raw 65535 sets 63, 65536 is 64
     EXPECT_EQ(getLeaderboardItem_Detail(0, num(1)), num(1)); // raw 1024 to 2047 all set 1
-    play(step(StepKind::clearUploadDetails));
-    play(step(StepKind::uploadScoreForce, 1024 * 4000));
-    play(step(StepKind::runSteamCallbacks));
-    play(step(StepKind::downloadScoresGlobal, 1024, 10240));
-    play(step(StepKind::runSteamCallbacks));
+    play(model::makeStep(StepKind::clearUploadDetails));
+    play(model::makeStep(StepKind::uploadScoreForce, 1024 * 4000));
+    play(model::makeStep(StepKind::runSteamCallbacks));
+    play(model::makeStep(StepKind::downloadScoresGlobal, 1024, 10240));
+    play(model::makeStep(StepKind::runSteamCallbacks));
     EXPECT_EQ(getLeaderboardItem_DetailCount(0), 0);
     agree("after the uploads");
 }
@@ -155,15 +140,15 @@ TEST_F(BoardExtrasBadInput, SortAndDisplayValuesAroundTheValidOnes) {
     int sent = 0;
     for (int32_t sort : kEdges)
         for (int32_t display : kEdges) {
-            play(step(StepKind::findOrCreateLeaderboard, boardIndex("Three"), model::kInExactFit,
-                      sort, display));
+            play(model::makeStep(StepKind::findOrCreateLeaderboard, model::boardNameIndex("Three"),
+                                 model::kInExactFit, sort, display));
             const int32_t s = sort >> 10, d = display >> 10;
             sent += (s == 1 || s == 2) && d >= 1 && d <= 3;
             ASSERT_EQ(isLeaderboardReady(), 0);
         }
     EXPECT_EQ(steamsim_call_count("FindOrCreateLeaderboard"), sent);
     EXPECT_GT(sent, 0);
-    play(step(StepKind::runSteamCallbacks));
+    play(model::makeStep(StepKind::runSteamCallbacks));
     EXPECT_EQ(isLeaderboardReady(), kEngineTrue);
     agree("after the sort and display values");
 }

@@ -23,21 +23,6 @@ namespace {
 
 using model::Step;
 
-Step step(model::StepKind kind, int32_t a = 0, int32_t b = 0) {
-    Step s;
-    s.kind = kind;
-    s.a = a;
-    s.b = b;
-    return s;
-}
-
-int boardIndex(const char* name) {
-    for (int i = 0; i < model::kBoardNameCount; ++i)
-        if (model::textAt(model::kBoardNames, i) == name)
-            return i;
-    return -1;
-}
-
 // A text and where each of its characters starts: 1, 2, 3 and 4-byte UTF-8.
 const char kMixed[] = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";
 const size_t kMixedStarts[] = {0, 1, 3, 6, 10, 11}; // the last is the end
@@ -58,11 +43,12 @@ class BadInputTest : public ::testing::Test {
     // Steam started, stats arrived, "Ten" found and its first ten entries in the table: the
     // player is slot 4.
     void fillTable() {
-        play(step(model::StepKind::initSteam));
-        play(step(model::StepKind::findLeaderboard, boardIndex("Ten"), model::kInExactFit));
-        play(step(model::StepKind::runSteamCallbacks));
-        play(step(model::StepKind::downloadScoresGlobal, 1024, 10240));
-        play(step(model::StepKind::runSteamCallbacks));
+        play(model::makeStep(model::StepKind::initSteam));
+        play(model::makeStep(model::StepKind::findLeaderboard, model::boardNameIndex("Ten"),
+                             model::kInExactFit));
+        play(model::makeStep(model::StepKind::runSteamCallbacks));
+        play(model::makeStep(model::StepKind::downloadScoresGlobal, 1024, 10240));
+        play(model::makeStep(model::StepKind::runSteamCallbacks));
         ASSERT_EQ(isScoresReady(), 1024);
         ASSERT_EQ(statsReceived(), 1024);
     }
@@ -101,7 +87,7 @@ TEST_F(BadInputTest, MissingRecordsAndBuffersCallNothingAndGiveTheFailureResult)
 }
 
 TEST_F(BadInputTest, PlayerNameUnderEveryCapacityAroundItsLength) {
-    play(step(model::StepKind::initSteam));
+    play(model::makeStep(model::StepKind::initSteam));
     for (const char* name : {"Player", "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", ""}) {
         setPlayerName(name);
         const std::string text = name;
@@ -208,8 +194,8 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
     EXPECT_EQ(steamsim_add_board(tooLong.c_str()), 0u); // no such board can exist
     steamsim_add_board(longest.c_str());
     lock.steam().addBoard(longest);
-    play(step(model::StepKind::initSteam));
-    play(step(model::StepKind::runSteamCallbacks)); // stats arrive: unlocks are sent
+    play(model::makeStep(model::StepKind::initSteam));
+    play(model::makeStep(model::StepKind::runSteamCallbacks)); // stats arrive: unlocks are sent
 
     for (const std::string* name :
          {&longest, static_cast<const std::string*>(&differing), &tooLong, &longName}) {
@@ -218,7 +204,7 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
         lock.plugin().find(name);
         const std::string line = steamsim_last_call("FindLeaderboard");
         EXPECT_EQ(line.substr(0, 117), "FindLeaderboard(\"" + std::string(100, 'L')) << line;
-        play(step(model::StepKind::runSteamCallbacks));
+        play(model::makeStep(model::StepKind::runSteamCallbacks));
         // Found only when the whole name arrived unchanged (the first two differ in their last
         // byte) and is short enough to be a board's name.
         EXPECT_EQ(isLeaderboardReady(), name == &longest ? kEngineTrue : 0) << name->size();
@@ -346,10 +332,11 @@ TEST_F(BadInputTest, SlotSteamIdsThatFitExactlyOrByOneByteTooFew) {
         }
     }
     // "Three" delivers three entries: the slots past them are empty, Steam ID 0.
-    play(step(model::StepKind::findLeaderboard, boardIndex("Three"), model::kInExactFit));
-    play(step(model::StepKind::runSteamCallbacks));
-    play(step(model::StepKind::downloadScoresGlobal, 1024, 10240));
-    play(step(model::StepKind::runSteamCallbacks));
+    play(model::makeStep(model::StepKind::findLeaderboard, model::boardNameIndex("Three"),
+                         model::kInExactFit));
+    play(model::makeStep(model::StepKind::runSteamCallbacks));
+    play(model::makeStep(model::StepKind::downloadScoresGlobal, 1024, 10240));
+    play(model::makeStep(model::StepKind::runSteamCallbacks));
     ASSERT_EQ(getLeaderboardEntryCount(), num(3));
     for (int slot = 3; slot < 10; ++slot)
         for (uint32_t capacity : {0u, 1u, 2u}) {
@@ -390,7 +377,7 @@ TEST_F(BadInputTest, SlotSteamIdAtTheIndexEdges) {
 // After a stop the player's ID is gone ("" and 0) while the table's IDs are still read.
 TEST_F(BadInputTest, AfterAStopThePlayerIdIsEmptyAndSlotIdsRemain) {
     fillTable();
-    play(step(model::StepKind::shutdownSteam));
+    play(model::makeStep(model::StepKind::shutdownSteam));
     GuardedRecord id(32, "kept");
     EXPECT_EQ(getPlayerSteamID(id.get()), 0);
     EXPECT_EQ(id.text(), "");
@@ -445,9 +432,9 @@ TEST_F(BadInputTest, AchievementTextsUnderEveryCapacity) {
     fillTable();
     for (int a = 0; a < model::kAchievementNameCount; ++a) {
         for (int which = 0; which < 2; ++which) {
-            Step probe = step(which ? model::StepKind::getAchievementDescription
-                                    : model::StepKind::getAchievementDisplayName,
-                              a, model::kInExactFit);
+            Step probe = model::makeStep(which ? model::StepKind::getAchievementDescription
+                                               : model::StepKind::getAchievementDisplayName,
+                                         a, model::kInExactFit);
             probe.c = model::kOutCap300;
             const std::string text = lock.plugin().textFor(probe);
             for (int32_t capacity = -2; capacity <= static_cast<int32_t>(text.size()) + 2;
@@ -472,5 +459,5 @@ TEST_F(BadInputTest, AchievementTextsUnderEveryCapacity) {
         debug_capture::take();
     }
     for (int32_t raw : {INT_MIN, -1025, -1, 0, 1023, 1024, 2048, 3072, 3071, INT_MAX})
-        play(step(model::StepKind::getAchievementID, raw, model::kOutCap64));
+        play(model::makeStep(model::StepKind::getAchievementID, raw, model::kOutCap64));
 }

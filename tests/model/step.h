@@ -64,6 +64,17 @@ struct Step {
     int32_t field(int i) const { return i == 0 ? a : i == 1 ? b : i == 2 ? c : d; }
 };
 
+// A step written by hand, as tests and seed sequences write them.
+inline Step makeStep(StepKind kind, int32_t a = 0, int32_t b = 0, int32_t c = 0, int32_t d = 0) {
+    Step step;
+    step.kind = kind;
+    step.a = a;
+    step.b = b;
+    step.c = c;
+    step.d = d;
+    return step;
+}
+
 // Where an export step keeps each of its arguments, as a field number (0 a, 1 b, 2 c, 3 d): a
 // number in one field, a text the export reads in two (its text's index, then its InputShape,
 // in the next field), a text it writes in one (its OutputShape). Texts are placed first: a text

@@ -178,4 +178,11 @@ const char* describeOutputShape(int shape) {
     return shape >= 0 && shape < kOutputShapeCount ? names[shape] : "?";
 }
 
+int boardNameIndex(const char* name) {
+    for (int i = 0; i < kBoardNameCount; ++i)
+        if (textAt(kBoardNames, i) == name)
+            return i;
+    return -1;
+}
+
 } // namespace model

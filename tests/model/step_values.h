@@ -36,6 +36,8 @@ extern const char* const kPlayerNames[];
 extern const int kPlayerNameCount;
 // A text table entry: "L*300" style entries are expanded (see textAt).
 std::string textAt(const char* const* table, int index);
+// The index of this name in kBoardNames, or -1 when the table has no such name.
+int boardNameIndex(const char* name);
 
 // How an input text record is passed.
 enum InputShape { kInNullRecord, kInNullBuffer, kInExactFit, kInRoomy, kInputShapeCount };
