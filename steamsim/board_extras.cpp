@@ -16,6 +16,7 @@
 
 #include "steam/steam_api.h"
 #include "steamsim/answers.h"
+#include "steamsim/find_answer.h"
 #include "steamsim/interfaces.h"
 #include "steamsim/log.h"
 #include "steamsim/registry.h"
@@ -41,23 +42,9 @@ namespace sim_user_stats011 {
 uint64_t SIM_SLOT FindOrCreateLeaderboard(SimSelf, const char* name, int32_t sortMethod,
                                           int32_t displayType) {
     simCount(SIM_FindOrCreateLeaderboard);
-    const int fault = simFault(STEAMSIM_FIND);
-    SteamAPICall_t call = 0;
-    if (name != nullptr && fault != STEAMSIM_FAULT_CALL_ZERO) {
-        call = simIssueCall();
-        if (fault != STEAMSIM_FAULT_NO_ANSWER) {
-            const SimBoard* board = fault == STEAMSIM_FAULT_NOT_FOUND
-                                        ? nullptr
-                                        : findOrCreate(name, sortMethod, displayType);
-            LeaderboardFindResult_t answer;
-            memset(&answer, 0, sizeof(answer));
-            answer.leaderboard = board != nullptr ? board->handle : 0;
-            answer.leaderboardFound = board != nullptr ? 1 : 0;
-            simQueueCallResult(call, call, LeaderboardFindResult_t::k_iCallback, &answer,
-                               sizeof(answer), fault == STEAMSIM_FAULT_IO_FAILURE, false,
-                               simDelay(STEAMSIM_FIND));
-        }
-    }
+    const SteamAPICall_t call = simFindCall(name, [=](const char* boardName) {
+        return findOrCreate(boardName, sortMethod, displayType);
+    });
     if (name != nullptr)
         simCallLine(SIM_FindOrCreateLeaderboard, true,
                     "FindOrCreateLeaderboard(\"%s\", sort=%d, display=%d) -> call %" PRIu64, name,

@@ -28,6 +28,7 @@
 
 #include "steam/steam_api.h"
 #include "steamsim/answers.h"
+#include "steamsim/find_answer.h"
 #include "steamsim/interfaces.h"
 #include "steamsim/log.h"
 #include "steamsim/text_pool.h"
@@ -334,22 +335,7 @@ bool SIM_SLOT StoreStats(SimSelf) {
 
 uint64_t SIM_SLOT FindLeaderboard(SimSelf, const char* name) {
     simCount(SIM_FindLeaderboard);
-    const int fault = simFault(STEAMSIM_FIND);
-    SteamAPICall_t call = 0;
-    if (name != nullptr && fault != STEAMSIM_FAULT_CALL_ZERO) {
-        call = simIssueCall();
-        if (fault != STEAMSIM_FAULT_NO_ANSWER) {
-            const SimBoard* board =
-                fault == STEAMSIM_FAULT_NOT_FOUND ? nullptr : simBoardByName(name);
-            LeaderboardFindResult_t answer;
-            memset(&answer, 0, sizeof(answer));
-            answer.leaderboard = board != nullptr ? board->handle : 0;
-            answer.leaderboardFound = board != nullptr ? 1 : 0;
-            simQueueCallResult(call, call, LeaderboardFindResult_t::k_iCallback, &answer,
-                               sizeof(answer), fault == STEAMSIM_FAULT_IO_FAILURE, false,
-                               simDelay(STEAMSIM_FIND));
-        }
-    }
+    const SteamAPICall_t call = simFindCall(name, simBoardByName);
     if (name != nullptr)
         simCallLine(SIM_FindLeaderboard, true, "FindLeaderboard(\"%s\") -> call %" PRIu64, name,
                     call);
