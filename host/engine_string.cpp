@@ -8,10 +8,6 @@ bool isContinuationByte(unsigned char c) {
 }
 } // namespace
 
-const char* engineStringText(const EngineString* record) {
-    return record != nullptr ? record->chars : nullptr;
-}
-
 size_t engineStringFit(const char* text, size_t length, uint32_t capacity) {
     if (capacity == 0)
         return 0;
@@ -28,15 +24,18 @@ size_t engineStringFit(const char* text, size_t length, uint32_t capacity) {
     return cut;
 }
 
-bool engineStringWrite(EngineString* record, const char* text) {
+bool engineStringWriteText(EngineString* record, const char* text, size_t length) {
     if (record == nullptr || record->chars == nullptr)
         return false;
     if (record->capacity <= 0)
         return true;
-    if (text == nullptr)
-        text = "";
-    const size_t n = engineStringFit(text, strlen(text), static_cast<uint32_t>(record->capacity));
+    const size_t n = engineStringFit(text, length, static_cast<uint32_t>(record->capacity));
     memcpy(record->chars, text, n);
     record->chars[n] = '\0';
     return true;
+}
+
+bool engineStringWrite(EngineString* record, const char* text) {
+    return text != nullptr ? engineStringWriteText(record, text, strlen(text))
+                           : engineStringWriteText(record, "", 0);
 }

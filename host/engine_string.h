@@ -21,11 +21,16 @@ static_assert(offsetof(EngineString, chars) == 12, "EngineString buffer pointer 
 static_assert(offsetof(EngineString, capacity) == 16, "EngineString capacity at 16");
 #endif
 
-// The record's text, or null when the record or its buffer is missing.
-const char* engineStringText(const EngineString* record);
+// The record's text, or null when the record or its buffer is missing. Inline: every reader
+// that takes a name pays for it on each call.
+inline const char* engineStringText(const EngineString* record) {
+    return record != nullptr ? record->chars : nullptr;
+}
 
 // Writes text under the capacity rule. False when the record or its buffer is missing.
 bool engineStringWrite(EngineString* record, const char* text);
+// The same for a text whose length in bytes is known.
+bool engineStringWriteText(EngineString* record, const char* text, size_t length);
 
 // How many bytes of text fit in a buffer of the given capacity, cut at a character boundary.
 size_t engineStringFit(const char* text, size_t length, uint32_t capacity);

@@ -17,9 +17,11 @@ Leaderboard::Leaderboard()
     : leaderboardHandle(0), entryCount(0), entries(), scoresReady(false),
       leaderboardStatus(kRequestPending), scoresStatus(kRequestPending),
       uploadRequestStatus(kRequestPending), uploadScoreChanged(false), uploadGlobalRank(0),
-      missingNames(0), uploadDetailCount(0), leaderboardName(), leaderboardNameKept(false) {
+      missingNames(0), uploadDetailCount(0), leaderboardName(), leaderboardNameLength(0),
+      leaderboardNameKept(false) {
     memset(entries, 0, sizeof(entries));
     memset(details, 0, sizeof(details));
+    memset(detailsKept, 0, sizeof(detailsKept));
     memset(uploadDetails, 0, sizeof(uploadDetails));
 }
 
@@ -27,6 +29,7 @@ ISteamUserStats* Leaderboard::startFind() {
     scoresReady = false;
     leaderboardHandle = 0;
     leaderboardName[0] = '\0';
+    leaderboardNameLength = 0;
     leaderboardNameKept = false;
     leaderboardStatus = kRequestFailed;
     return steamContext().userStats;
@@ -186,6 +189,7 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
             emptySlot(i);
             continue;
         }
+        detailsKept[i] = detailsRead(entries[i]);
         ++read;
         if (entries[i].steamIDUser != 0)
             missingNames = static_cast<uint16_t>(missingNames | 1u << i);
@@ -214,6 +218,7 @@ void Leaderboard::keepBoardName() {
     if (n > 0)
         memcpy(leaderboardName, name, n);
     leaderboardName[n] = '\0';
+    leaderboardNameLength = n;
 }
 
 const char* Leaderboard::askBoardName() const {
@@ -224,6 +229,7 @@ const char* Leaderboard::askBoardName() const {
 void Leaderboard::emptySlot(int32_t index) {
     memset(&entries[index], 0, sizeof(entries[index]));
     memset(details[index], 0, sizeof(details[index]));
+    detailsKept[index] = 0;
 }
 
 void Leaderboard::askForMissingNames() {

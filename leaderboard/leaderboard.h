@@ -68,8 +68,10 @@ class Leaderboard {
             return nullptr;
         return leaderboardNameKept ? leaderboardName : askBoardName();
     }
-    // The name kept when the board was found; null when there is none kept.
-    const char* keptBoardName() const {
+    // The name kept when the board was found, and its length in bytes; null when there is none
+    // kept.
+    const char* keptBoardName(size_t& length) const {
+        length = leaderboardNameLength;
         return leaderboardHandle != 0 && leaderboardNameKept ? leaderboardName : nullptr;
     }
     // Steam's count of the entries on the whole found board; -1 without a board or interface.
@@ -77,14 +79,12 @@ class Leaderboard {
     // The details the slot's entry carries, 0 to 64 (Steam's count is how many the entry has,
     // of which at most 64 were read); -1 for a slot number outside 0 to 9.
     int32_t slotDetailCount(int32_t index) const {
-        return static_cast<uint32_t>(index) < kSlots ? detailsRead(entries[index]) : -1;
+        return static_cast<uint32_t>(index) < kSlots ? detailsKept[index] : -1;
     }
     // Null for a bad slot number, or a detail index outside 0 to that count - 1.
     const int32_t* slotDetail(int32_t index, int32_t detail) const {
-        if (static_cast<uint32_t>(index) >= kSlots)
-            return nullptr;
-        // The same bound as detailsRead, without clamping the count first.
-        return static_cast<uint32_t>(detail) < kMaxDetails && detail < entries[index].details
+        return static_cast<uint32_t>(index) < kSlots &&
+                       static_cast<uint32_t>(detail) < static_cast<uint32_t>(detailsKept[index])
                    ? &details[index][detail]
                    : nullptr;
     }
@@ -124,7 +124,10 @@ class Leaderboard {
     SteamLeaderboard_t leaderboardHandle;
     int32_t entryCount;
     LeaderboardEntry_t entries[kSlots];
-    int32_t details[kSlots][kMaxDetails]; // row i: slot i's details, entries[i].details of them
+    int32_t details[kSlots][kMaxDetails]; // row i: slot i's details, detailsKept[i] of them
+    // Slot i's detail count, entries[i].details held to 0..64 when the entry is read: the
+    // readers, called every frame, then bound an index with one comparison.
+    int32_t detailsKept[kSlots];
     bool scoresReady;
     CCallResult<Leaderboard, LeaderboardFindResult_t> findCallResult;
     CCallResult<Leaderboard, LeaderboardScoresDownloaded_t> downloadCallResult;
@@ -137,8 +140,9 @@ class Leaderboard {
     int32_t uploadGlobalRank;
     uint16_t missingNames; // bit i: slot i's user's name not yet known to Steam
     int32_t uploadDetails[kMaxDetails];
-    int32_t uploadDetailCount; // 1 + the highest index set since the last clear, 0 when none
-    char leaderboardName[128]; // the found board's, "" while there is none
-    bool leaderboardNameKept;  // leaderboardName holds the found board's name
+    int32_t uploadDetailCount;    // 1 + the highest index set since the last clear, 0 when none
+    char leaderboardName[128];    // the found board's, "" while there is none
+    size_t leaderboardNameLength; // in bytes, without the NUL
+    bool leaderboardNameKept;     // leaderboardName holds the found board's name
     static_assert(sizeof(missingNames) * 8 >= kSlots, "a bit of missingNames for every slot");
 };

@@ -21,6 +21,7 @@
     X(void, steamsim_set_fault, (int a, int b), (a, b))                                            \
     X(void, steamsim_set_delay, (int a, int b), (a, b))                                            \
     X(void, steamsim_refuse_entry_read, (int a), (a))                                              \
+    X(void, steamsim_report_entry_details, (int a), (a))                                           \
     X(void, steamsim_set_stats_result, (int32_t a), (a))                                           \
     X(void, steamsim_set_store_result, (int a, int32_t b), (a, b))                                 \
     X(int, steamsim_achievement_unlocked, (const char* a), (a))                                    \

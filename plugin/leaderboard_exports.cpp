@@ -201,8 +201,10 @@ EngineNumber getLeaderboardName(EngineString* name) {
     if (g_leaderboard == nullptr)
         return noService::getLeaderboardName;
     // The usual case needs nothing of Steam: the write itself refuses a missing record.
-    if (const char* kept = g_leaderboard->keptBoardName())
-        return engineStringWrite(name, kept) ? kEngineTrue : refused::getLeaderboardName;
+    size_t length = 0;
+    if (const char* kept = g_leaderboard->keptBoardName(length))
+        return engineStringWriteText(name, kept, length) ? kEngineTrue
+                                                         : refused::getLeaderboardName;
     if (engineStringText(name) == nullptr)
         return refused::getLeaderboardName;
     const char* text = g_leaderboard->boardName();

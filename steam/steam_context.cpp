@@ -2,9 +2,9 @@
 
 #include <string.h>
 
-namespace {
+SteamContextInitData g_steamContextInit = {&fillSteamContext, 0, {}};
 
-SteamContextInitData g_contextInit = {&fillSteamContext, 0, {}};
+namespace {
 
 template <typename T> bool take(T*& slot, T* value) {
     slot = value;
@@ -12,10 +12,6 @@ template <typename T> bool take(T*& slot, T* value) {
 }
 
 } // namespace
-
-const SteamContext& steamContext() {
-    return *static_cast<SteamContext*>(SteamInternal_ContextInit(&g_contextInit));
-}
 
 void TAVRIX_CALL fillSteamContext(void* block) {
     SteamContext* c = static_cast<SteamContext*>(block);

@@ -44,8 +44,13 @@ static_assert(sizeof(SteamContext) == 21 * sizeof(void*), "SteamContext is 21 po
 static_assert(sizeof(SteamContextInitData) == 23 * sizeof(void*), "init block is 23 words");
 static_assert(offsetof(SteamContextInitData, context) == 2 * sizeof(void*), "init block layout");
 
-// Fetches the context afresh; never null.
-const SteamContext& steamContext();
+// The plugin's one init block.
+extern SteamContextInitData g_steamContextInit;
+
+// Fetches the context afresh; never null. Inline: every Steam use pays for it.
+inline const SteamContext& steamContext() {
+    return *static_cast<SteamContext*>(SteamInternal_ContextInit(&g_steamContextInit));
+}
 
 // The fill routine the library calls: nulls all pointers, then fetches them in order and stops
 // at the first one Steam does not give.

@@ -106,6 +106,10 @@ void STEAMSIM_API steamsim_set_delay(int request, int frames);
 // From now on GetDownloadedLeaderboardEntry for this index returns false, after filling the
 // record with junk bytes as a half-done read might (-1: every read succeeds again).
 void STEAMSIM_API steamsim_refuse_entry_read(int index);
+// From now on every entry read reports this details count, as a Steam whose count disagrees
+// with what it holds: the buffer gets the entry's details, then zeros, up to the count or the
+// buffer's end (any value below -1 is reported as given; -1: each entry's own count again).
+void STEAMSIM_API steamsim_report_entry_details(int count);
 
 // Stats: the result code of the UserStatsReceived_t that RequestCurrentStats queues, and what
 // StoreStats returns and the result code of the UserStatsStored_t it queues.

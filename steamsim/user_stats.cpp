@@ -422,8 +422,11 @@ bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t i
         entry->steamIDUser = e.steamId;
         entry->globalRank = e.rank;
         entry->score = e.score;
-        entry->details = e.detailCount;
-        const int copied = copyDetails(e, details, detailsMax);
+        entry->details =
+            g_simConfig.reportEntryDetails ? g_simConfig.reportedDetails : e.detailCount;
+        int copied = copyDetails(e, details, detailsMax);
+        for (; details != nullptr && copied < entry->details && copied < detailsMax; ++copied)
+            details[copied] = 0;
         simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
                     "GetDownloadedLeaderboardEntry(entries=%" PRIu64
                     ", index=%d) -> true (user=%" PRIu64

@@ -290,6 +290,11 @@ void STEAMSIM_API steamsim_refuse_entry_read(int index) {
     g_simConfig.refusedEntryRead = index >= 0 ? index : -1;
 }
 
+void STEAMSIM_API steamsim_report_entry_details(int count) {
+    g_simConfig.reportEntryDetails = count != -1;
+    g_simConfig.reportedDetails = count;
+}
+
 void STEAMSIM_API steamsim_set_stats_result(int32_t result) {
     g_simConfig.statsResult = result;
 }

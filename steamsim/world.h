@@ -34,7 +34,9 @@ struct SimConfig {
     int32_t statsResult = 1;
     bool storeAccepted = true;
     int32_t storeResult = 1;
-    int refusedEntryRead = -1; // the entry index whose read fails, -1 none
+    int refusedEntryRead = -1;       // the entry index whose read fails, -1 none
+    bool reportEntryDetails = false; // entry reads report reportedDetails, not their own count
+    int32_t reportedDetails = 0;
 };
 
 struct SimUser {

@@ -213,16 +213,22 @@ TEST_F(LeaderboardDetailsTest, DetailsAreEmptiedWithTheirSlot) {
 // Steam's count is how many details the entry has, which may exceed what the table holds: the
 // count reader never says more than 64, and a details count Steam reports as negative is 0.
 TEST_F(LeaderboardDetailsTest, ADetailCountOutside0To64IsKeptWithinIt) {
+    steamsim_add_board("Weekly");
+    const int32_t three[] = {7, 8, 9};
+    steamsim_add_entry_details("Weekly", kUserBase, 100, three, 3);
     start();
-    ASSERT_NE(g_leaderboard, nullptr);
-    LeaderboardEntry_t* entry = const_cast<LeaderboardEntry_t*>(g_leaderboard->slot(0));
-    entry->details = 500;
+    findReady("Weekly");
+    steamsim_report_entry_details(500);
+    downloadAll();
     EXPECT_EQ(getLeaderboardItem_DetailCount(num(0)), num(64));
+    EXPECT_EQ(getLeaderboardItem_Detail(num(0), num(2)), num(9));
     EXPECT_EQ(getLeaderboardItem_Detail(num(0), num(63)), 0);
     EXPECT_EQ(getLeaderboardItem_Detail(num(0), num(64)), kEngineError);
-    entry->details = -4;
+    steamsim_report_entry_details(-4);
+    downloadAll();
     EXPECT_EQ(getLeaderboardItem_DetailCount(num(0)), 0);
     EXPECT_EQ(getLeaderboardItem_Detail(num(0), num(0)), kEngineError);
+    steamsim_report_entry_details(-1);
 }
 
 // Detail values cross as any integer result does: past 2^21 only their low 22 bits arrive.
