@@ -24,6 +24,7 @@ Fn0 volatile g_floorRead0;
 FnN volatile g_floorRead1;
 FnNN volatile g_floorRead2;
 FnS volatile g_floorWriteKept;
+LeastReaders g_least;
 
 // Host string records, as a script hands them over.
 char g_boardText[64] = "Weekly";
@@ -201,6 +202,28 @@ bool prepare(std::string& error) {
         error = "the floor library lacks a function";
         return false;
     }
+
+    static DynamicLibrary leastLibrary;
+    if (!leastLibrary.open(programDirectory() + "/libtavrix_bench_least.so", error))
+        return false;
+    typedef void (*SetSubjects)(uint64_t, uint64_t);
+    const SetSubjects setSubjects =
+        reinterpret_cast<SetSubjects>(leastLibrary.symbol("tavrixLeastSetSubjects"));
+    g_least.itemName = reinterpret_cast<FnNS>(leastLibrary.symbol("tavrixLeastItemName"));
+    g_least.totalEntries = reinterpret_cast<Fn0>(leastLibrary.symbol("tavrixLeastTotalEntries"));
+    g_least.statInt = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastStatInt"));
+    g_least.statFloat = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastStatFloat"));
+    g_least.achievement = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastAchievement"));
+    g_least.displayName = reinterpret_cast<FnSS>(leastLibrary.symbol("tavrixLeastDisplayName"));
+    g_least.percent = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastPercent"));
+    if (setSubjects == nullptr || g_least.itemName == nullptr || g_least.totalEntries == nullptr ||
+        g_least.statInt == nullptr || g_least.statFloat == nullptr ||
+        g_least.achievement == nullptr || g_least.displayName == nullptr ||
+        g_least.percent == nullptr) {
+        error = "the least library lacks a function";
+        return false;
+    }
+    setSubjects(g_steam.board, kUserBase);
     return true;
 }
 

@@ -87,6 +87,18 @@ extern FnN volatile g_floorRead1;
 extern FnNN volatile g_floorRead2;
 extern FnS volatile g_floorWriteKept; // writes "Weekly", the board's name
 
+// The least readers: what a reader that reaches Steam cannot avoid under the plugin's rules.
+struct LeastReaders {
+    FnNS volatile itemName; // the floor's user, whatever the slot
+    Fn0 volatile totalEntries;
+    FnS volatile statInt;
+    FnS volatile statFloat;
+    FnS volatile achievement;
+    FnSS volatile displayName;
+    FnS volatile percent;
+};
+extern LeastReaders g_least;
+
 // Host string records, as a script hands them over: the board's name, the achievement's name,
 // and the 64-byte record getLeaderboardItem_Name writes into (its text in g_nameText).
 extern char g_nameText[64];
@@ -245,6 +257,9 @@ bool prepare(std::string& error);
 
 // The floors, defined in floor_paths.cpp.
 void contextInitReference(benchmark::State& state);
+// The same reference in a Steam library of Valve's, loaded by path and never started.
+bool openValveReference(const std::string& path, std::string& error);
+void valveContextInitReference(benchmark::State& state);
 void idleFloor(benchmark::State& state);
 void armedFloor(benchmark::State& state);
 void findFloor(benchmark::State& state);
@@ -260,6 +275,15 @@ void emptyFloor1(benchmark::State& state);
 void emptyFloor2(benchmark::State& state);
 void totalEntriesFloor(benchmark::State& state);
 void boardNameFloor(benchmark::State& state);
+
+// The least readers' paths, defined in least_paths.cpp.
+void itemNameLeast(benchmark::State& state);
+void totalEntriesLeast(benchmark::State& state);
+void statIntLeast(benchmark::State& state);
+void statFloatLeast(benchmark::State& state);
+void achievementLeast(benchmark::State& state);
+void displayNameLeast(benchmark::State& state);
+void percentLeast(benchmark::State& state);
 
 // The plugin paths, defined in plugin_paths.cpp.
 void idlePlugin(benchmark::State& state);

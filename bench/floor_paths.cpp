@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "bench/bench_world.h"
+#include "loader/dynamic_library.h"
 #include "steam/steam_context.h"
 #include "steamsim/steamsim.h"
 
@@ -22,6 +23,16 @@ void TAVRIX_CALL fillNothing(void* context) {
 }
 SteamContextInitData g_referenceBlock = {&fillNothing, 0, {}};
 
+// The same call into a Steam library of Valve's, never started: its counter is 0, so a zeroed
+// block is current and the fill routine must never run.
+typedef void*(TAVRIX_CALL* ContextInitFn)(void*);
+ContextInitFn g_valveContextInit;
+int g_valveFills = 0;
+void TAVRIX_CALL countFill(void*) {
+    ++g_valveFills;
+}
+SteamContextInitData g_valveBlock = {&countFill, 0, {}};
+
 } // namespace
 
 void contextInitReference(benchmark::State& state) {
@@ -29,6 +40,28 @@ void contextInitReference(benchmark::State& state) {
     SteamInternal_ContextInit(&g_referenceBlock); // fills once; current from then on
     for (auto _ : state)
         benchmark::DoNotOptimize(SteamInternal_ContextInit(&g_referenceBlock));
+}
+
+bool openValveReference(const std::string& path, std::string& error) {
+    static DynamicLibrary library;
+    if (!library.open(path, error))
+        return false;
+    g_valveContextInit =
+        reinterpret_cast<ContextInitFn>(library.symbol("SteamInternal_ContextInit"));
+    if (g_valveContextInit == nullptr ||
+        g_valveContextInit == reinterpret_cast<ContextInitFn>(&SteamInternal_ContextInit)) {
+        error = path + " has no SteamInternal_ContextInit of its own";
+        return false;
+    }
+    return true;
+}
+
+void valveContextInitReference(benchmark::State& state) {
+    void* pointers = nullptr;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pointers = g_valveContextInit(&g_valveBlock));
+    check(state, g_valveFills == 0 && pointers == &g_valveBlock.context,
+          "Valve's library did not hand back a current block");
 }
 
 // ---- runSteamCallbacks with nothing due ----

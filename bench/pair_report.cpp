@@ -21,20 +21,22 @@ const Pair kPairs[] = {
     {"find_answered", "findLeaderboard + its answer", findPlugin, findFloor, false},
     {"download_answered", "downloadScoresGlobal(1,10) + answer", downloadPlugin, downloadFloor,
      false},
-    {"item_name", "getLeaderboardItem_Name, 64 bytes", namePlugin, nameFloor, false},
+    {"item_name", "getLeaderboardItem_Name, 64 bytes", namePlugin, nameFloor, false, itemNameLeast},
     {"is_scores_ready", "isScoresReady", scoresReadyPlugin, emptyFloor0, false},
     {"stats_received", "statsReceived", statsReceivedPlugin, emptyFloor0, false},
     {"item_score", "getLeaderboardItem_Score", scorePlugin, emptyFloor1, false},
     {"item_detail_count", "getLeaderboardItem_DetailCount", detailCountPlugin, emptyFloor1, false},
     {"item_detail", "getLeaderboardItem_Detail", detailPlugin, emptyFloor2, false},
-    {"total_entries", "getLeaderboardTotalEntries", totalEntriesPlugin, totalEntriesFloor, false},
+    {"total_entries", "getLeaderboardTotalEntries", totalEntriesPlugin, totalEntriesFloor, false,
+     totalEntriesLeast},
     {"board_name", "getLeaderboardName, 64 bytes", boardNamePlugin, boardNameFloor, false},
-    {"stat_int", "getStatInt", statIntPlugin, statIntFloor, false},
-    {"stat_float", "getStatFloat", statFloatPlugin, statFloatFloor, false},
-    {"achievement", "getAchievement", achievementPlugin, achievementFloor, false},
+    {"stat_int", "getStatInt", statIntPlugin, statIntFloor, false, statIntLeast},
+    {"stat_float", "getStatFloat", statFloatPlugin, statFloatFloor, false, statFloatLeast},
+    {"achievement", "getAchievement", achievementPlugin, achievementFloor, false, achievementLeast},
     {"achievement_name", "getAchievementDisplayName, 64 bytes", displayNamePlugin, displayNameFloor,
-     false},
-    {"achievement_percent", "getAchievementPercent", percentPlugin, percentFloor, false},
+     false, displayNameLeast},
+    {"achievement_percent", "getAchievementPercent", percentPlugin, percentFloor, false,
+     percentLeast},
     {"store_status", "getStoreStatus", storeStatusPlugin, emptyFloor0, false},
     {"players", "getNumberOfPlayers", playersPlugin, emptyFloor0, false},
 };
@@ -44,10 +46,11 @@ const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 // floor and plugin alternate often.
 double g_minTime = 0.1;
 
-void registerRun(const Pair& pair, bool plugin) {
-    const std::string name = std::string(pair.name) + (plugin ? "/plugin" : "/floor");
-    benchmark::internal::Benchmark* b =
-        benchmark::RegisterBenchmark(name.c_str(), plugin ? pair.plugin : pair.floor);
+void registerRun(const Pair& pair, Side side) {
+    static const char* const kSuffix[] = {"/floor", "/plugin", "/least"};
+    const BenchFn run[] = {pair.floor, pair.plugin, pair.least};
+    const std::string name = std::string(pair.name) + kSuffix[side];
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name.c_str(), run[side]);
     b->Unit(benchmark::kNanosecond);
     if (g_minTime > 0)
         b->MinTime(g_minTime);
@@ -83,16 +86,44 @@ void printSummary(const PairReporter& reporter) {
                std::min(reporter.rounds(plugin), reporter.rounds(floor)),
                r.ratio > 1.5 ? "  above 1.5" : "");
     }
+
+    printf("\nSteam readers beside the least reader under the plugin's rules (ns per call)\n");
+    printf("%-37s %9s %9s %9s %11s %12s\n", "path", "floor", "least", "plugin", "least/floor",
+           "plugin/least");
+    for (const Pair& pair : kPairs) {
+        if (pair.least == nullptr)
+            continue;
+        const std::string plugin = std::string(pair.name) + "/plugin";
+        const std::string floor = std::string(pair.name) + "/floor";
+        const std::string least = std::string(pair.name) + "/least";
+        double p = 0, f = 0, l = 0;
+        PairReporter::Paired overFloor = {}, overLeast = {};
+        if (!reporter.median(plugin, p) || !reporter.median(floor, f) ||
+            !reporter.median(least, l) || !reporter.paired(least, floor, overFloor) ||
+            !reporter.paired(plugin, least, overLeast)) {
+            printf("%-37s %9s\n", pair.description, "not run");
+            continue;
+        }
+        printf("%-37s %9.2f %9.2f %9.2f %11.3f %12.3f\n", pair.description, f, l, p,
+               overFloor.ratio, overLeast.ratio);
+    }
+
     double reference = 0;
     if (reporter.median(kReferenceName, reference))
         printf("reference: one SteamInternal_ContextInit, block current: %.2f ns\n", reference);
+    if (reporter.median(kValveReferenceName, reference))
+        printf(
+            "reference: the same in Valve's library (--valve-steam-api), never started: %.2f ns\n",
+            reference);
     printf(
         "plugin, floor: median time per call. ratio: median of the rounds' plugin / floor, each\n"
         "round's two runs made one after the other; ratio range: the least and greatest of them.\n"
         "extra: median of the rounds' plugin - floor, the plugin's own cost per call. ctx: the\n"
         "plugin's SteamInternal_ContextInit calls per call, which its floor does not make.\n"
         "n: rounds. Steam paths: floor = the same Steam calls made directly. Readers: floor = an\n"
-        "empty function of the same signature called across the same kind of boundary.\n");
+        "empty function of the same signature called across the same kind of boundary.\n"
+        "least: a reader across the same boundary that takes the record's text, fetches the\n"
+        "context afresh, makes its floor's Steam calls and converts the result, and no more.\n");
 }
 
 } // namespace plugin_bench

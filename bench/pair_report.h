@@ -17,12 +17,15 @@ namespace plugin_bench {
 typedef void (*BenchFn)(benchmark::State&);
 
 struct Pair {
-    const char* name;        // benchmark names: <name>/plugin and <name>/floor
+    const char* name;        // benchmark names: <name>/plugin, <name>/floor, <name>/least
     const char* description; // for the summary
     BenchFn plugin;
     BenchFn floor;
     bool manualTime;
+    BenchFn least = nullptr; // a reader that reaches Steam: the least such a reader can cost
 };
+
+enum Side { kFloorSide, kPluginSide, kLeastSide };
 
 // Every pair, in the order they are registered and listed in the summary (defined in
 // pair_report.cpp).
@@ -32,9 +35,9 @@ extern const int kPairCount;
 // Each run's minimum time unless --benchmark_min_time is given (0: leave it to that option).
 extern double g_minTime;
 
-// Registers <pair.name>/plugin or <pair.name>/floor, in nanoseconds, with the minimum time and
-// the pair's choice of manual time.
-void registerRun(const Pair& pair, bool plugin);
+// Registers the side's run of the pair, in nanoseconds, with the minimum time and the pair's
+// choice of manual time.
+void registerRun(const Pair& pair, Side side);
 
 // The median of v; false when v is empty.
 bool medianOf(std::vector<double> v, double& out);
@@ -110,6 +113,7 @@ class PairReporter : public benchmark::ConsoleReporter {
 };
 
 const char* const kReferenceName = "context_init/reference";
+const char* const kValveReferenceName = "context_init/valve";
 
 // The table of every pair beside its floor, then the reference and the legend.
 void printSummary(const PairReporter& reporter);

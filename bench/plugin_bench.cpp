@@ -23,7 +23,8 @@
 // would dominate both sides of every Steam pair, leaves the plugin's own cost visible; the
 // counts each benchmark checks go on. --stand-in-log keeps the log on, as the tests run it.
 //
-// Options: --rounds=N (default 9), --stand-in-log, then any Google Benchmark option; each run
+// Options: --rounds=N (default 9), --stand-in-log, --valve-steam-api=PATH (a libsteam_api.so
+// of Valve's, for the context fetch's reference), then any Google Benchmark option; each run
 // lasts at least 0.1 s unless --benchmark_min_time says otherwise.
 //
 // The world the runs share is in bench_world.*, the floors in floor_paths.cpp, the plugin's paths
@@ -76,9 +77,25 @@ bool takeStandInLog(int& argc, char** argv) {
     return found;
 }
 
+// Takes --valve-steam-api=PATH out of the arguments; the path, or "" when it was not there.
+std::string takeValveLibrary(int& argc, char** argv) {
+    std::string path;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (strncmp(argv[i], "--valve-steam-api=", 18) == 0)
+            path = argv[i] + 18;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return path;
+}
+
 int main(int argc, char** argv) {
     const int rounds = takeRounds(argc, argv);
     const bool standInLog = takeStandInLog(argc, argv);
+    const std::string valveLibrary = takeValveLibrary(argc, argv);
     for (int i = 1; i < argc; ++i)
         if (strncmp(argv[i], "--benchmark_min_time", 20) == 0)
             g_minTime = 0;
@@ -90,22 +107,36 @@ int main(int argc, char** argv) {
         fprintf(stderr, "tavrix-bench: %s\n", error.c_str());
         return 1;
     }
+    if (!valveLibrary.empty() && !openValveReference(valveLibrary, error)) {
+        fprintf(stderr, "tavrix-bench: %s\n", error.c_str());
+        return 1;
+    }
     steamsim_set_logging(standInLog ? 1 : 0);
     printf("stand-in log: %s\n", standInLog ? "on" : "off");
+    if (!valveLibrary.empty())
+        printf("Valve's library for the reference: %s\n", valveLibrary.c_str());
 
     // The armed pair side by side, before the plugin starts; then every other pair,
     // floor and plugin alternating, round after round.
     for (int r = 0; r < rounds; ++r)
-        registerRun(kPairs[0], false);
+        registerRun(kPairs[0], kFloorSide);
     for (int r = 0; r < rounds; ++r)
-        registerRun(kPairs[0], true);
+        registerRun(kPairs[0], kPluginSide);
     for (int r = 0; r < rounds; ++r) {
         for (int i = 1; i < kPairCount; ++i) {
-            registerRun(kPairs[i], false);
-            registerRun(kPairs[i], true);
+            registerRun(kPairs[i], kFloorSide);
+            registerRun(kPairs[i], kPluginSide);
+            if (kPairs[i].least != nullptr)
+                registerRun(kPairs[i], kLeastSide);
         }
         benchmark::internal::Benchmark* b =
             benchmark::RegisterBenchmark(kReferenceName, contextInitReference);
+        b->Unit(benchmark::kNanosecond);
+        if (g_minTime > 0)
+            b->MinTime(g_minTime);
+        if (valveLibrary.empty())
+            continue;
+        b = benchmark::RegisterBenchmark(kValveReferenceName, valveContextInitReference);
         b->Unit(benchmark::kNanosecond);
         if (g_minTime > 0)
             b->MinTime(g_minTime);

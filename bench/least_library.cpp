@@ -1,0 +1,106 @@
+// The least a reader that reaches Steam can cost under the plugin's own rules: it crosses the
+// same boundary, takes the record's text, fetches the context afresh (the plugin's own block and
+// fill routine), tests the interface, makes the same Steam calls as the reader's floor and
+// converts what Steam gave. Nothing else: no service, no state, no failure line. Built into a
+// library of its own, linked to steam_api as the plugin is, and called through resolved
+// pointers as the plugin is; between a reader and its floor, this shows what no such reader
+// can avoid.
+#include <string.h>
+
+#include "host/engine_number.h"
+#include "host/engine_string.h"
+#include "steam/steam_context.h"
+
+#define LEAST_EXPORT __attribute__((visibility("default")))
+
+namespace {
+
+uint64_t g_board; // the board and the user the floors ask about
+uint64_t g_user;
+
+// The text into the record within its capacity, as the floors copy theirs.
+EngineNumber copyInto(EngineString* record, const char* text) {
+    if (record == nullptr || record->chars == nullptr)
+        return kEngineError;
+    if (record->capacity <= 0)
+        return kEngineTrue;
+    const size_t length = strlen(text);
+    const size_t n = length < static_cast<size_t>(record->capacity) ? length : record->capacity - 1;
+    memcpy(record->chars, text, n);
+    record->chars[n] = '\0';
+    return kEngineTrue;
+}
+
+} // namespace
+
+extern "C" {
+
+LEAST_EXPORT void tavrixLeastSetSubjects(uint64_t board, uint64_t user) {
+    g_board = board;
+    g_user = user;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastStatInt(EngineString* stat) {
+    const char* name = engineStringText(stat);
+    ISteamUserStats* stats = steamContext().userStats;
+    int32_t value = 0;
+    return name != nullptr && stats != nullptr && stats->GetStatInt32(name, &value)
+               ? engineFromInt(value)
+               : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastStatFloat(EngineString* stat) {
+    const char* name = engineStringText(stat);
+    ISteamUserStats* stats = steamContext().userStats;
+    float value = 0;
+    return name != nullptr && stats != nullptr && stats->GetStatFloat(name, &value)
+               ? engineFromFloat(value)
+               : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastAchievement(EngineString* achievement) {
+    const char* name = engineStringText(achievement);
+    ISteamUserStats* stats = steamContext().userStats;
+    bool achieved = false;
+    return name != nullptr && stats != nullptr && stats->GetAchievement(name, &achieved)
+               ? engineFromBool(achieved)
+               : kEngineError;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastDisplayName(EngineString* achievement, EngineString* out) {
+    const char* name = engineStringText(achievement);
+    ISteamUserStats* stats = steamContext().userStats;
+    bool achieved = false;
+    if (name == nullptr || stats == nullptr || !stats->GetAchievement(name, &achieved))
+        return kEngineFalse;
+    return copyInto(out, stats->GetAchievementDisplayAttribute(name, "name"));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastPercent(EngineString* achievement) {
+    const char* name = engineStringText(achievement);
+    ISteamUserStats* stats = steamContext().userStats;
+    float percent = 0;
+    return name != nullptr && stats != nullptr &&
+                   stats->GetAchievementAchievedPercent(name, &percent)
+               ? engineFromFloat(percent)
+               : kEngineError;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastTotalEntries() {
+    ISteamUserStats* stats = steamContext().userStats;
+    return stats != nullptr ? engineFromInt(stats->GetLeaderboardEntryCount(g_board))
+                            : kEngineError;
+}
+
+// The slot is the floor's user: looking it up in the plugin's table is the plugin's own state.
+LEAST_EXPORT EngineNumber tavrixLeastItemName(EngineNumber, EngineString* out) {
+    ISteamFriends* friends = steamContext().friends;
+    if (friends == nullptr)
+        return kEngineError;
+    const CSteamID user = g_user;
+    const char* text = friends->GetPlayerNickname(user);
+    if (text == nullptr || text[0] == '\0')
+        text = friends->GetFriendPersonaName(user);
+    return copyInto(out, text != nullptr ? text : "");
+}
+}
