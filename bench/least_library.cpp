@@ -5,8 +5,7 @@
 // library of its own, linked to steam_api as the plugin is, and called through resolved
 // pointers as the plugin is; between a reader and its floor, this shows what no such reader
 // can avoid.
-#include <string.h>
-
+#include "bench/record_copy.h"
 #include "host/engine_number.h"
 #include "host/engine_string.h"
 #include "steam/steam_context.h"
@@ -17,19 +16,6 @@ namespace {
 
 uint64_t g_board; // the board and the user the floors ask about
 uint64_t g_user;
-
-// The text into the record within its capacity, as the floors copy theirs.
-EngineNumber copyInto(EngineString* record, const char* text) {
-    if (record == nullptr || record->chars == nullptr)
-        return kEngineError;
-    if (record->capacity <= 0)
-        return kEngineTrue;
-    const size_t length = strlen(text);
-    const size_t n = length < static_cast<size_t>(record->capacity) ? length : record->capacity - 1;
-    memcpy(record->chars, text, n);
-    record->chars[n] = '\0';
-    return kEngineTrue;
-}
 
 } // namespace
 
@@ -73,7 +59,7 @@ LEAST_EXPORT EngineNumber tavrixLeastDisplayName(EngineString* achievement, Engi
     bool achieved = false;
     if (name == nullptr || stats == nullptr || !stats->GetAchievement(name, &achieved))
         return kEngineFalse;
-    return copyInto(out, stats->GetAchievementDisplayAttribute(name, "name"));
+    return copyWithinCapacity(out, stats->GetAchievementDisplayAttribute(name, "name"));
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastPercent(EngineString* achievement) {
@@ -101,6 +87,6 @@ LEAST_EXPORT EngineNumber tavrixLeastItemName(EngineNumber, EngineString* out) {
     const char* text = friends->GetPlayerNickname(user);
     if (text == nullptr || text[0] == '\0')
         text = friends->GetFriendPersonaName(user);
-    return copyInto(out, text != nullptr ? text : "");
+    return copyWithinCapacity(out, text != nullptr ? text : "");
 }
 }
