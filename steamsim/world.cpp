@@ -171,8 +171,8 @@ void STEAMSIM_API steamsim_set_available(int available) {
 const char* simUsualStartFailure(int result) {
     static const char* const kUsual[] = {
         "",
-        "No appID found.  Either launch the game from Steam, or put the file steam_appid.txt "
-        "containing the correct appID in your game folder.",
+        ("No appID found.  Either launch the game from Steam, or put the file steam_appid.txt "
+         "containing the correct appID in your game folder."),
         "Cannot create IPC pipe to Steam client process.  Steam is probably not running.",
         "No SteamUser023",
     };
