@@ -246,12 +246,16 @@ uint64_t asArg(int32_t value) {
     return static_cast<uint32_t>(value);
 }
 
-// The entry's details into a caller's buffer of `max`; how many were written.
-int copyDetails(const SetEntry& e, int32_t* out, int max) {
+// The entry's details into a caller's buffer of `max`, then zeros up to the count the read
+// reports when that is more than the entry holds; how many were written.
+int copyDetails(const SetEntry& e, int32_t reported, int32_t* out, int max) {
     const int n = out == nullptr || max <= 0 ? 0 : e.detailCount < max ? e.detailCount : max;
     if (n > 0)
         memcpy(out, e.details, sizeof(int32_t) * static_cast<size_t>(n));
-    return n;
+    int written = n;
+    for (; out != nullptr && written < reported && written < max; ++written)
+        out[written] = 0;
+    return written;
 }
 
 enum { kDetailsShown = 8, kDetailsTextMax = kDetailsShown * 12 + 16 };
@@ -424,15 +428,13 @@ bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t i
         entry->score = e.score;
         entry->details =
             g_simConfig.reportEntryDetails ? g_simConfig.reportedDetails : e.detailCount;
-        int copied = copyDetails(e, details, detailsMax);
-        for (; details != nullptr && copied < entry->details && copied < detailsMax; ++copied)
-            details[copied] = 0;
+        const int copied = copyDetails(e, entry->details, details, detailsMax);
         simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
                     "GetDownloadedLeaderboardEntry(entries=%" PRIu64
                     ", index=%d) -> true (user=%" PRIu64
                     ", rank=%d, score=%d, details=%d, %d into a buffer of %d)",
                     entries, index, e.steamId, static_cast<int>(e.rank), static_cast<int>(e.score),
-                    static_cast<int>(e.detailCount), copied, static_cast<int>(detailsMax));
+                    static_cast<int>(entry->details), copied, static_cast<int>(detailsMax));
     } else {
         simCallLine(SIM_GetDownloadedLeaderboardEntry, true,
                     "GetDownloadedLeaderboardEntry(entries=%" PRIu64
