@@ -240,9 +240,10 @@ class ContextInitTally {
         : state_(state), before_(callCount("SteamInternal_ContextInit")) {}
     ~ContextInitTally() {
         const int64_t n = state_.iterations();
-        const int64_t calls = callCount("SteamInternal_ContextInit") - before_ - untimed_;
-        state_.counters["ctx"] = n > 0 ? static_cast<double>(calls) / static_cast<double>(n) : 0;
+        state_.counters["ctx"] = n > 0 ? static_cast<double>(calls()) / static_cast<double>(n) : 0;
     }
+    // The calls counted so far.
+    int64_t calls() const { return callCount("SteamInternal_ContextInit") - before_ - untimed_; }
     // Calls made by untimed work inside the loop, left out of the count.
     void untimed(int64_t calls) { untimed_ += calls; }
 

@@ -16,13 +16,12 @@ namespace {
 template <typename Read, typename Ok>
 void timeLeast(benchmark::State& state, Read read, Ok ok, const char* wrong) {
     ContextInitTally tally(state);
-    const int64_t before = callCount("SteamInternal_ContextInit");
     EngineNumber result = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(result = read());
         benchmark::ClobberMemory(); // the text readers' records are read after the loop
     }
-    const int64_t fetches = callCount("SteamInternal_ContextInit") - before;
+    const int64_t fetches = tally.calls();
     const int64_t n = static_cast<int64_t>(state.iterations());
     if (check(state, fetches >= n && fetches <= n + 1,
               "the least reader did not fetch its context"))

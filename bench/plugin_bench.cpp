@@ -45,57 +45,44 @@ using namespace plugin_bench;
 
 namespace {
 
-// Takes --rounds=N out of the arguments.
-int takeRounds(int& argc, char** argv) {
-    int rounds = 9;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (strncmp(argv[i], "--rounds=", 9) == 0)
-            rounds = std::max(1, atoi(argv[i] + 9));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return rounds;
-}
-
-} // namespace
-
-// Takes --stand-in-log out of the arguments; true when it was there.
-bool takeStandInLog(int& argc, char** argv) {
+// Takes every `name=VALUE` (withValue) or bare `name` out of the arguments; true when one was
+// there, with the last one's VALUE in value.
+bool takeOption(int& argc, char** argv, const char* name, bool withValue, std::string& value) {
+    const size_t length = strlen(name);
     bool found = false;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (strcmp(argv[i], "--stand-in-log") == 0)
-            found = true;
-        else
+        const bool match = withValue ? strncmp(argv[i], name, length) == 0 && argv[i][length] == '='
+                                     : strcmp(argv[i], name) == 0;
+        if (!match) {
             argv[kept++] = argv[i];
+            continue;
+        }
+        found = true;
+        if (withValue)
+            value = argv[i] + length + 1;
     }
     argc = kept;
     argv[argc] = nullptr;
     return found;
 }
 
-// Takes --valve-steam-api=PATH out of the arguments; the path, or "" when it was not there.
-std::string takeValveLibrary(int& argc, char** argv) {
-    std::string path;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (strncmp(argv[i], "--valve-steam-api=", 18) == 0)
-            path = argv[i] + 18;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    return path;
+// A reference, registered like every run: in nanoseconds, with the minimum time.
+void registerReference(const char* name, BenchFn run) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark(name, run);
+    b->Unit(benchmark::kNanosecond);
+    if (g_minTime > 0)
+        b->MinTime(g_minTime);
 }
 
+} // namespace
+
 int main(int argc, char** argv) {
-    const int rounds = takeRounds(argc, argv);
-    const bool standInLog = takeStandInLog(argc, argv);
-    const std::string valveLibrary = takeValveLibrary(argc, argv);
+    std::string value, valveLibrary;
+    const int rounds =
+        takeOption(argc, argv, "--rounds", true, value) ? std::max(1, atoi(value.c_str())) : 9;
+    const bool standInLog = takeOption(argc, argv, "--stand-in-log", false, value);
+    takeOption(argc, argv, "--valve-steam-api", true, valveLibrary);
     for (int i = 1; i < argc; ++i)
         if (strncmp(argv[i], "--benchmark_min_time", 20) == 0)
             g_minTime = 0;
@@ -129,17 +116,9 @@ int main(int argc, char** argv) {
             if (kPairs[i].least != nullptr)
                 registerRun(kPairs[i], kLeastSide);
         }
-        benchmark::internal::Benchmark* b =
-            benchmark::RegisterBenchmark(kReferenceName, contextInitReference);
-        b->Unit(benchmark::kNanosecond);
-        if (g_minTime > 0)
-            b->MinTime(g_minTime);
-        if (valveLibrary.empty())
-            continue;
-        b = benchmark::RegisterBenchmark(kValveReferenceName, valveContextInitReference);
-        b->Unit(benchmark::kNanosecond);
-        if (g_minTime > 0)
-            b->MinTime(g_minTime);
+        registerReference(kReferenceName, contextInitReference);
+        if (!valveLibrary.empty())
+            registerReference(kValveReferenceName, valveContextInitReference);
     }
 
     PairReporter reporter;
