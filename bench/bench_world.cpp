@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "loader/dynamic_library.h"
-#include "loader/plugin_host.h"
-#include "steam/steam_context.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/dynamic_library.h"
+#include "rehearsal/loader/plugin_host.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/steam/steam_context.h"
 
 namespace plugin_bench {
 

@@ -17,10 +17,10 @@
 #include <chrono>
 #include <string>
 
-#include "host/engine_number.h"
-#include "host/engine_string.h"
-#include "steam/steam_callback.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/engine/engine_number.h"
+#include "tavrix/engine/engine_string.h"
+#include "tavrix/steam/steam_callback.h"
 
 namespace plugin_bench {
 

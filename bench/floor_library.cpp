@@ -3,8 +3,8 @@
 // calls the plugin. What they cost is the cost of crossing a library boundary at all; for a
 // reader that writes a text it keeps, that and the least copy of such a text into the record.
 #include "bench/record_copy.h"
-#include "host/engine_number.h"
-#include "host/engine_string.h"
+#include "tavrix/engine/engine_number.h"
+#include "tavrix/engine/engine_string.h"
 
 #define FLOOR_EXPORT __attribute__((visibility("default")))
 

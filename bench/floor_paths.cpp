@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "bench/bench_world.h"
-#include "loader/dynamic_library.h"
-#include "steam/steam_context.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/dynamic_library.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/steam/steam_context.h"
 
 namespace plugin_bench {
 

@@ -6,9 +6,9 @@
 // pointers as the plugin is; between a reader and its floor, this shows what no such reader
 // can avoid.
 #include "bench/record_copy.h"
-#include "host/engine_number.h"
-#include "host/engine_string.h"
-#include "steam/steam_context.h"
+#include "tavrix/engine/engine_number.h"
+#include "tavrix/engine/engine_string.h"
+#include "tavrix/steam/steam_context.h"
 
 #define LEAST_EXPORT __attribute__((visibility("default")))
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "host/engine_block.h"
-#include "loader/dynamic_library.h"
+#include "rehearsal/loader/dynamic_library.h"
+#include "tavrix/engine/engine_block.h"
 
 namespace {
 

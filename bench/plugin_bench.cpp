@@ -39,7 +39,7 @@
 
 #include "bench/bench_world.h"
 #include "bench/pair_report.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 
 using namespace plugin_bench;
 

@@ -6,7 +6,7 @@
 #include <string.h>
 
 #include "bench/bench_world.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 
 namespace plugin_bench {
 

@@ -6,8 +6,8 @@
 
 #include <string.h>
 
-#include "host/engine_number.h"
-#include "host/engine_string.h"
+#include "tavrix/engine/engine_number.h"
+#include "tavrix/engine/engine_string.h"
 
 inline EngineNumber copyWithinCapacity(EngineString* record, const char* text) {
     if (record == nullptr || record->chars == nullptr)

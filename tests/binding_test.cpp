@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "steam/steam_callback.h"
+#include "tavrix/steam/steam_callback.h"
 #include "tests/support/service_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the host's own stack pointer is put back.
 #include <gtest/gtest.h>
 
-#include "loader/checked_call.h"
+#include "rehearsal/loader/checked_call.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/export_table.h"
+#include "tavrix/exports/export_table.h"
 
 namespace {
 
@@ -97,9 +97,9 @@ std::string differences(const std::set<std::string>& want, const std::set<std::s
 } // namespace
 
 TEST(ExportList, ModuleDefinitionNamesExactlyTheListedExports) {
-    const std::string def = readFile(TAVRIX_SOURCE_DIR "/plugin/tavrix.def");
+    const std::string def = readFile(TAVRIX_SOURCE_DIR "/tavrix/exports/tavrix.def");
     ASSERT_FALSE(def.empty());
-    EXPECT_EQ(differences(listedNames(), defNames(def)), "") << "plugin/tavrix.def";
+    EXPECT_EQ(differences(listedNames(), defNames(def)), "") << "tavrix/exports/tavrix.def";
 }
 
 TEST(ExportList, ReadmeReferenceNamesExactlyTheListedExports) {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "plugin/exports.h"
+#include "tavrix/exports/exports.h"
 
 namespace {
 std::map<std::string, int> g_asked;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "loader/debug_capture.h"
-#include "loader/plugin_host.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/debug_capture.h"
+#include "rehearsal/loader/plugin_host.h"
+#include "rehearsal/standin/steamsim.h"
 #include "tests/support/engine_values.h"
 #include "tests/support/no_service_table.h"
 
@@ -62,8 +62,9 @@ TEST_F(LoadedPlugin, WithoutSteamEveryExportGivesItsNoServiceResult) {
     GuardedRecord reason(256);
     EXPECT_EQ(h.call("getSteamInitError", reason.get()), kEngineTrue);
     if (steamsim_newer_init())
-        EXPECT_EQ(reason.text(),
-                  "Cannot create IPC pipe to Steam client process.  Steam is probably not running.");
+        EXPECT_EQ(
+            reason.text(),
+            "Cannot create IPC pipe to Steam client process.  Steam is probably not running.");
     else
         EXPECT_NE(reason.text().find("steam_appid.txt"), std::string::npos) << reason.text();
     expectNoServiceResults(

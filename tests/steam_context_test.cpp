@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "steam/steam_context.h"
+#include "tavrix/steam/steam_context.h"
 #include "tests/support/service_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <type_traits>
 
-#include "steam/steam_api.h"
+#include "tavrix/steam/steam_api.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // pointer on Windows, the value itself on Linux).
 #include <string>
 
-#include "steamsim/slot_call.h"
+#include "rehearsal/standin/steam_api_face/binding_objects.h"
 #include "tests/support/service_fixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <stdint.h>
 
-#include "loader/guarded_record.h"
-#include "plugin/exports.h"
-#include "steam/steam_api.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/guarded_record.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/exports.h"
+#include "tavrix/steam/steam_api.h"
 #include "tests/alloc/debug_lines.h"
 #include "tests/alloc/state_fixture.h"
 #include "tests/support/engine_values.h"

@@ -20,9 +20,9 @@
 
 #include <array>
 
-#include "loader/guarded_record.h"
-#include "plugin/exports.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/guarded_record.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/exports.h"
 #include "tests/alloc/alloc_counter.h"
 #include "tests/alloc/debug_lines.h"
 #include "tests/alloc/state_fixture.h"

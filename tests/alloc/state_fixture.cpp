@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "leaderboard/leaderboard.h"
-#include "plugin/services.h"
-#include "stats/achievements.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/services.h"
+#include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/stats/achievements.h"
 #include "tests/alloc/debug_lines.h"
 #include "tests/support/plugin_reset.h"
 

@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "host/engine_block.h"
-#include "plugin/exports.h"
+#include "tavrix/engine/engine_block.h"
+#include "tavrix/exports/exports.h"
 #include "tests/alloc/alloc_counter.h"
 #include "tests/support/engine_values.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "loader/debug_capture.h"
-#include "plugin/exports.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/debug_capture.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/exports.h"
 #include "tests/model/records.h"
 #include "tests/model/sequence_check.h"
 #include "tests/model/step_values.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "leaderboard/leaderboard.h"
-#include "loader/debug_capture.h"
-#include "plugin/exports.h"
-#include "plugin/services.h"
-#include "stats/achievements.h"
-#include "steam/steam_api.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/debug_capture.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/exports.h"
+#include "tavrix/exports/services.h"
+#include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/stats/achievements.h"
+#include "tavrix/steam/steam_api.h"
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 #include "tests/support/linked_exports.h"

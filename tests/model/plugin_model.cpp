@@ -4,7 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "steam/steam_start.h"
+#include "tavrix/steam/steam_start.h"
 #include "tests/model/step_values.h"
 
 namespace model {

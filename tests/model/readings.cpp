@@ -3,7 +3,7 @@
 #include <limits.h>
 #include <stdio.h>
 
-#include "plugin/exports.h"
+#include "tavrix/exports/exports.h"
 #include "tests/model/plugin_driver.h"
 #include "tests/model/step_values.h"
 

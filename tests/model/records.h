@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "host/engine_string.h"
-#include "loader/guarded_record.h"
+#include "rehearsal/loader/guarded_record.h"
+#include "tavrix/engine/engine_string.h"
 
 namespace model {
 

@@ -1,6 +1,6 @@
 #include "tests/model/seed_sequences.h"
 
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 #include "tests/model/step_values.h"
 
 namespace model {

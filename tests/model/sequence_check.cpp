@@ -2,7 +2,7 @@
 
 #include <stdio.h>
 
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 #include "tests/model/plugin_driver.h"
 #include "tests/model/plugin_model.h"
 #include "tests/model/readings.h"

@@ -1,6 +1,6 @@
 #include "tests/model/steam_model.h"
 
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 

@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 #include "tests/model/step_values.h"
 
 namespace model {

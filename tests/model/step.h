@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/export_table.h"
+#include "tavrix/exports/export_table.h"
 #include "tests/model/byte_source.h"
 
 namespace model {

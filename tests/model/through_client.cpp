@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "loader/dynamic_library.h"
-#include "loader/steam_client_redirect.h"
-#include "loader/steamsim_binding.h"
+#include "rehearsal/loader/dynamic_library.h"
+#include "rehearsal/loader/steam_client_redirect.h"
+#include "rehearsal/loader/steamsim_binding.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <limits.h>
 #include <math.h>
 
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
 #include "step_values.h"
 
 namespace model {

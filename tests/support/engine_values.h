@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host/engine_number.h"
-#include "host/engine_string.h"
-#include "loader/guarded_record.h"
+#include "rehearsal/loader/guarded_record.h"
+#include "tavrix/engine/engine_number.h"
+#include "tavrix/engine/engine_string.h"
 
 // The engine's number for an integer, through the plugin's own output conversion.
 inline EngineNumber num(int32_t value) {

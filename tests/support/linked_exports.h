@@ -2,8 +2,8 @@
 // rows: what a test that walks every export uses, so that a new row is walked too.
 #pragma once
 
-#include "plugin/export_table.h"
-#include "plugin/exports.h"
+#include "tavrix/exports/export_table.h"
+#include "tavrix/exports/exports.h"
 
 #define TAVRIX_LINKED_EXPORT(name, result, service, noService, refused, ...)                       \
     reinterpret_cast<void*>(&name),

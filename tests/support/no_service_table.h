@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <limits.h>
 
-#include "plugin/export_table.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/export_table.h"
 #include "tests/support/engine_values.h"
 
 // `call(row, args)` calls the export of the row. Expects that no service exists.

@@ -3,10 +3,10 @@
 // test (or sequence), so that the next one starts from null pointers and fresh Steam registrations.
 #pragma once
 
-#include "leaderboard/leaderboard.h"
-#include "plugin/services.h"
-#include "stats/achievements.h"
-#include "steam/steam_start.h"
+#include "tavrix/exports/services.h"
+#include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/stats/achievements.h"
+#include "tavrix/steam/steam_start.h"
 
 inline void resetPluginServices() {
     delete g_leaderboard;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "leaderboard/leaderboard.h"
-#include "loader/debug_capture.h"
-#include "plugin/exports.h"
-#include "plugin/services.h"
-#include "stats/achievements.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/debug_capture.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/exports.h"
+#include "tavrix/exports/services.h"
+#include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/stats/achievements.h"
 #include "tests/support/engine_values.h"
 #include "tests/support/plugin_reset.h"
 

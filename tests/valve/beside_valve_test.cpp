@@ -13,9 +13,9 @@
 #include <new>
 #include <string>
 
-#include "loader/plugin_host.h"
-#include "plugin/export_table.h"
-#include "steam/steam_callback.h"
+#include "rehearsal/loader/plugin_host.h"
+#include "tavrix/exports/export_table.h"
+#include "tavrix/steam/steam_callback.h"
 #include "tests/support/engine_values.h"
 
 namespace {

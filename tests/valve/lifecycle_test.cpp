@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "loader/debug_capture.h"
-#include "loader/dynamic_library.h"
-#include "loader/steam_client_redirect.h"
-#include "plugin/exports.h"
-#include "steam/steam_callback.h"
-#include "steam/steam_context.h"
-#include "steamsim/steamsim.h"
+#include "rehearsal/loader/debug_capture.h"
+#include "rehearsal/loader/dynamic_library.h"
+#include "rehearsal/loader/steam_client_redirect.h"
+#include "rehearsal/standin/steamsim.h"
+#include "tavrix/exports/exports.h"
+#include "tavrix/steam/steam_callback.h"
+#include "tavrix/steam/steam_context.h"
 #include "tests/support/engine_values.h"
 #include "tests/support/plugin_reset.h"
 

@@ -1,7 +1,0 @@
-#include "host/debug_output.h"
-
-#include <windows.h>
-
-void writeDebugLine(const char* line) {
-    OutputDebugStringA(line);
-}

@@ -1,0 +1,79 @@
+// World lines: the simulated Steam world a script describes, read from a line's tokens and
+// applied to the stand-in through its steamsim_* control functions.
+//
+// Guarantees: a world line is either read completely into a WorldLine or refused with a reason;
+// reading changes nothing in the stand-in, so a script with a bad line leaves the world
+// untouched, and a world larger than the stand-in's tables is refused while reading. Applying a
+// WorldLine makes exactly the steamsim_* calls its words say.
+#pragma once
+
+#include <stdint.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rehearsal/runner/tokens.h"
+
+struct WorldLine {
+    enum Kind {
+        Available,
+        LoggedOn,
+        AppId,
+        Player,
+        User,
+        Board,
+        Entry,
+        Fault,
+        Delay,
+        StatsResult,
+        Store,
+        Stat,
+        Achievement,
+        Players
+    };
+    Kind kind = Available;
+    bool flag = false;  // Available, LoggedOn, User (friend), Store (accepted)
+    uint64_t id = 0;    // Player, User, Entry: a Steam ID
+    int64_t number = 0; // AppId, Entry (score), Fault (fault), Delay (frames), results,
+                        // User (frames until the name arrives), Available (how it fails)
+    int request = 0;    // Fault, Delay: which kind of request
+    std::string name;   // Player, User: persona name; Board, Entry: the board; Available: the
+                        // reason the start routine gives; Stat, Achievement: the API name
+    std::string nickname;
+    std::vector<int32_t> details; // Entry
+    int sortMethod = 2;           // Board: 1 ascending, 2 descending
+    int displayType = 1;          // Board: 1 numeric, 2 seconds, 3 milliseconds
+    // Stat, Achievement, Players
+    bool isFloat = false;    // Stat: a float stat (value in `real`), else an int (in `number`)
+    double real = 0;         // Stat: a float's value; Achievement: the percent
+    std::string display;     // Achievement: the "name" attribute
+    std::string description; // Achievement: the "desc" attribute
+    bool hidden = false;
+    bool unlocked = false;
+};
+
+// What earlier world lines leave for later ones: the board that entries belong to, and what
+// the world holds so far, so that a world larger than the stand-in's tables is refused.
+struct WorldContext {
+    std::string board;
+    bool hasBoard = false;
+    std::map<std::string, std::set<uint64_t>> boards; // each board's users with an entry
+    std::set<uint64_t> users;
+    // Every Steam ID the player has had: each may upload a score of its own to every board.
+    std::set<uint64_t> players = {76561198000000001ull};
+    size_t textBytes = 0; // the stand-in's copies of names, nicknames and board names
+    std::set<std::string> stats;
+    std::set<std::string> achievements;
+    size_t statTextBytes = 0; // the stand-in's copies of stat names and achievement texts
+};
+
+// True when the line's first word starts a world line.
+bool isWorldWord(const std::string& word);
+// The world words, for messages ("steam, logged, app, ...").
+const char* worldWords();
+
+bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, WorldLine& line,
+                    std::string& error);
+void applyWorldLine(const WorldLine& line);

@@ -1,0 +1,90 @@
+// The methods the stand-in serves, by interface version, as the slot functions of its tables
+// (slot_table.h): each takes the object first, then the arguments of the Steam client's method.
+// Enumerations cross as 32-bit integers, handles and Steam IDs as 64-bit integers.
+#pragma once
+
+#include "rehearsal/standin/slots/slot_table.h"
+#include "tavrix/steam/steam_api.h"
+
+#define SIM_SLOT STEAMSIM_THISCALL
+
+namespace sim_client017 {
+void* SIM_SLOT GetISteamUser(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamFriends(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamUtils(SimSelf, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamMatchmaking(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamMatchmakingServers(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamUserStats(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamApps(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamNetworking(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamRemoteStorage(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamScreenshots(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamHTTP(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamUnifiedMessages(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamController(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamUGC(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamAppList(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamMusic(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamMusicRemote(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamHTMLSurface(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamInventory(SimSelf, HSteamUser, HSteamPipe, const char* version);
+void* SIM_SLOT GetISteamVideo(SimSelf, HSteamUser, HSteamPipe, const char* version);
+} // namespace sim_client017
+
+namespace sim_user019 {
+bool SIM_SLOT BLoggedOn(SimSelf);
+// Windows, MSVC's form of a method returning a class: the caller's result pointer comes first
+// on the stack and is returned. A pointer outside the calling thread's stack is a contract
+// violation (the caller declared the method another way) and is not written through. Linux,
+// the form of Valve's Linux library: the ID is the result.
+#if defined(_WIN32)
+CSteamID* SIM_SLOT GetSteamID(SimSelf, CSteamID* result);
+#else
+uint64_t SIM_SLOT GetSteamID(SimSelf);
+#endif
+} // namespace sim_user019
+
+namespace sim_friends015 {
+const char* SIM_SLOT GetPersonaName(SimSelf);
+const char* SIM_SLOT GetFriendPersonaName(SimSelf, uint64_t user);
+const char* SIM_SLOT GetPlayerNickname(SimSelf, uint64_t user);
+bool SIM_SLOT RequestUserInformation(SimSelf, uint64_t user, bool requireNameOnly);
+} // namespace sim_friends015
+
+namespace sim_utils009 {
+AppId_t SIM_SLOT GetAppID(SimSelf);
+} // namespace sim_utils009
+
+namespace sim_user_stats011 {
+bool SIM_SLOT RequestCurrentStats(SimSelf);
+bool SIM_SLOT SetAchievement(SimSelf, const char* name);
+bool SIM_SLOT StoreStats(SimSelf);
+uint64_t SIM_SLOT FindLeaderboard(SimSelf, const char* name);
+uint64_t SIM_SLOT DownloadLeaderboardEntries(SimSelf, uint64_t board, int32_t request,
+                                             int32_t rangeStart, int32_t rangeEnd);
+bool SIM_SLOT GetDownloadedLeaderboardEntry(SimSelf, uint64_t entries, int32_t index,
+                                            LeaderboardEntry_t* entry, int32_t* details,
+                                            int32_t detailsMax);
+uint64_t SIM_SLOT UploadLeaderboardScore(SimSelf, uint64_t board, int32_t method, int32_t score,
+                                         const int32_t* details, int32_t detailsCount);
+// the board extras
+uint64_t SIM_SLOT FindOrCreateLeaderboard(SimSelf, const char* name, int32_t sortMethod,
+                                          int32_t displayType);
+const char* SIM_SLOT GetLeaderboardName(SimSelf, uint64_t board);
+int32_t SIM_SLOT GetLeaderboardEntryCount(SimSelf, uint64_t board);
+// The player's stats and achievements, and the global figures.
+bool SIM_SLOT GetStatFloat(SimSelf, const char* name, float* value);
+bool SIM_SLOT GetStatInt32(SimSelf, const char* name, int32_t* value);
+bool SIM_SLOT SetStatFloat(SimSelf, const char* name, float value);
+bool SIM_SLOT SetStatInt32(SimSelf, const char* name, int32_t value);
+bool SIM_SLOT GetAchievement(SimSelf, const char* name, bool* achieved);
+bool SIM_SLOT ClearAchievement(SimSelf, const char* name);
+const char* SIM_SLOT GetAchievementDisplayAttribute(SimSelf, const char* name, const char* key);
+bool SIM_SLOT IndicateAchievementProgress(SimSelf, const char* name, uint32_t current,
+                                          uint32_t max);
+uint32_t SIM_SLOT GetNumAchievements(SimSelf);
+const char* SIM_SLOT GetAchievementName(SimSelf, uint32_t index);
+uint64_t SIM_SLOT GetNumberOfCurrentPlayers(SimSelf);
+uint64_t SIM_SLOT RequestGlobalAchievementPercentages(SimSelf);
+bool SIM_SLOT GetAchievementAchievedPercent(SimSelf, const char* name, float* percent);
+} // namespace sim_user_stats011

@@ -1,0 +1,203 @@
+// The Steam stand-in's control API: configure the simulated Steam client, inject faults, and
+// read back what the plugin asked of it. Everything here is for tests and the host runner; the
+// plugin itself only sees the Steam functions and interfaces of tavrix/steam/steam_api.h.
+//
+// The stand-in is a library named steam_api (steam_api.dll, libsteam_api.so). Steam-facing
+// calls never allocate: every table is of fixed size, so a process that counts allocations
+// sees only its own. Answers are delivered only inside SteamAPI_RunCallbacks, on its thread.
+//
+// Frames: each SteamAPI_RunCallbacks is one frame. An answer with delay 0 is delivered by the
+// next SteamAPI_RunCallbacks; with delay N, by the (N+1)th.
+#pragma once
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#define STEAMSIM_API __cdecl
+#else
+#define STEAMSIM_API
+#pragma GCC visibility push(default)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// ---- the start routines: the older form has only the first, the newer only the other two ----
+bool STEAMSIM_API SteamAPI_Init(void);
+int32_t STEAMSIM_API SteamInternal_SteamAPI_Init(const char* versions, char* message);
+int32_t STEAMSIM_API SteamAPI_InitFlat(char* message);
+
+// ---- the world ----
+// Back to the defaults: Steam available, logged on, app ID 480, player "Player" with Steam ID
+// 76561198000000001, no boards, no other users, no faults, stats result 1, StoreStats true,
+// no registrations, nothing queued, counters, log and violations at 0, Steam not started.
+void STEAMSIM_API steamsim_reset(void);
+void STEAMSIM_API steamsim_set_available(int available); // 0: as STEAMSIM_INIT_NO_CLIENT
+
+// How the start routine fails from now on, with the result codes of SDK 1.58's
+// SteamInternal_SteamAPI_Init (the older SteamAPI_Init answers false for each). message null or
+// "" gives the failure's usual reason; STEAMSIM_INIT_OK lets Steam start again.
+enum SteamsimInitResult {
+    STEAMSIM_INIT_OK = 0,
+    STEAMSIM_INIT_FAILED = 1,       // generic: no client library, no connection, no app ID
+    STEAMSIM_INIT_NO_CLIENT = 2,    // no Steam client running
+    STEAMSIM_INIT_NO_INTERFACE = 3, // an interface version the client does not know
+};
+void STEAMSIM_API steamsim_set_init_failure(int result, const char* message);
+// 1 in the newer form (SDK 1.58 and later: SteamInternal_SteamAPI_Init and SteamAPI_InitFlat,
+// no SteamAPI_Init), 0 in the older form (SteamAPI_Init only).
+int STEAMSIM_API steamsim_newer_init(void);
+void STEAMSIM_API steamsim_set_logged_on(int loggedOn);
+void STEAMSIM_API steamsim_set_app_id(uint32_t appId);
+void STEAMSIM_API steamsim_set_player(const char* personaName, uint64_t steamId);
+// The client getter for this version string (or "SteamClient017" for the client itself)
+// answers null from now on.
+void STEAMSIM_API steamsim_withhold_interface(const char* version);
+
+// A user other than the player. nickname may be null or "" (none set). A friend appears in
+// friends downloads. A user whose name arrives late is unknown to GetFriendPersonaName ("")
+// until nameDelayFrames frames after RequestUserInformation asked for it; 0 means known.
+void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, const char* nickname,
+                                    int isFriend, int nameDelayFrames);
+
+// Boards. Handles are non-zero and stable. Entries are ranked by score, highest first (rank 1),
+// ties in the order they were added. Adding an entry for a user already on the board
+// replaces that user's score.
+uint64_t STEAMSIM_API steamsim_add_board(const char* name);
+// A board ranked by sortMethod (1 ascending: the lowest score is rank 1; anything else
+// descending), shown as displayType (1 numeric, 2 seconds, 3 milliseconds). steamsim_add_board
+// is descending and numeric.
+uint64_t STEAMSIM_API steamsim_add_sorted_board(const char* name, int sortMethod, int displayType);
+void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score);
+// An entry carrying details (at most 64 kept; null or a count of 0: none).
+void STEAMSIM_API steamsim_add_entry_details(const char* board, uint64_t steamId, int32_t score,
+                                             const int32_t* details, int detailCount);
+int STEAMSIM_API steamsim_board_entry_count(const char* board);
+// The user's score on the board, or INT32_MIN when the user has no entry.
+int32_t STEAMSIM_API steamsim_board_score(const char* board, uint64_t steamId);
+// The details of the user's entry: copies up to max of them into out and returns how many the
+// entry has, or -1 when the user has no entry.
+int STEAMSIM_API steamsim_board_details(const char* board, uint64_t steamId, int32_t* out, int max);
+// 0 when no such board exists, 1 for a board of the world, 2 for one a find-or-create request
+// made; and its sort method and display type.
+int STEAMSIM_API steamsim_board_info(const char* board, int* sortMethod, int* displayType);
+
+// ---- faults, per request kind, until changed ----
+enum SteamsimRequest {
+    STEAMSIM_FIND = 0,        // FindLeaderboard
+    STEAMSIM_DOWNLOAD = 1,    // DownloadLeaderboardEntries
+    STEAMSIM_UPLOAD = 2,      // UploadLeaderboardScore
+    STEAMSIM_STATS = 3,       // RequestCurrentStats
+    STEAMSIM_STATS_STORE = 4, // StoreStats
+    STEAMSIM_PERCENTAGES = 5, // RequestGlobalAchievementPercentages
+    STEAMSIM_PLAYERS = 6,     // GetNumberOfCurrentPlayers
+};
+enum SteamsimFault {
+    STEAMSIM_FAULT_NONE = 0,
+    STEAMSIM_FAULT_CALL_ZERO = 1,  // the request returns call handle 0 and nothing follows
+    STEAMSIM_FAULT_IO_FAILURE = 2, // the answer comes with the I/O-failure flag
+    STEAMSIM_FAULT_NO_ANSWER = 3,  // a call handle, but the answer never comes
+    STEAMSIM_FAULT_NOT_FOUND = 4,  // find: the board is reported missing even if it exists;
+                                   // upload and players: success flag 0; percentages: result 2
+};
+void STEAMSIM_API steamsim_set_fault(int request, int fault);
+void STEAMSIM_API steamsim_set_delay(int request, int frames);
+// From now on GetDownloadedLeaderboardEntry for this index returns false, after filling the
+// record with junk bytes as a half-done read might (-1: every read succeeds again).
+void STEAMSIM_API steamsim_refuse_entry_read(int index);
+// From now on every entry read reports this details count, as a Steam whose count disagrees
+// with what it holds: the buffer gets the entry's details, then zeros, up to the count or the
+// buffer's end (any value below -1 is reported as given; -1: each entry's own count again).
+void STEAMSIM_API steamsim_report_entry_details(int count);
+
+// Stats: the result code of the UserStatsReceived_t that RequestCurrentStats queues, and what
+// StoreStats returns and the result code of the UserStatsStored_t it queues.
+void STEAMSIM_API steamsim_set_stats_result(int32_t result);
+void STEAMSIM_API steamsim_set_store_result(int accepted, int32_t result);
+int STEAMSIM_API steamsim_achievement_unlocked(const char* name); // SetAchievement seen for it
+
+// ---- the player's stats and achievements, and the number of players ----
+// A stat is int or float; defining a name again replaces its kind and value. GetStat and SetStat
+// of the other kind, or of a name not defined, fail. Up to 64 stats and 128 achievements.
+void STEAMSIM_API steamsim_set_stat_int(const char* name, int32_t value);
+void STEAMSIM_API steamsim_set_stat_float(const char* name, float value);
+// 1 and the stat's value (as the plugin's SetStat left it) when it is of that kind, else 0.
+int STEAMSIM_API steamsim_stat_int(const char* name, int32_t* value);
+int STEAMSIM_API steamsim_stat_float(const char* name, float* value);
+// An achievement definition: API name, the "name" and "desc" display attributes, hidden, its
+// state, and the share of players who unlocked it (0 to 100). Defining a name again replaces it.
+void STEAMSIM_API steamsim_add_achievement(const char* apiName, const char* displayName,
+                                           const char* description, int hidden, int unlocked,
+                                           float percent);
+// 1 unlocked, 0 locked, -1 not defined.
+int STEAMSIM_API steamsim_achievement_state(const char* apiName);
+// What the answer to GetNumberOfCurrentPlayers reports.
+void STEAMSIM_API steamsim_set_players(int32_t players);
+
+// ---- raw answers, for binding tests ----
+// A callback payload for every object registered for the ID, at the next RunCallbacks.
+void STEAMSIM_API steamsim_queue_callback(int callbackId, const void* payload, int size);
+// steam_api face only: an answer for the object registered with `call`, at the next
+// RunCallbacks, through Run with (payload, ioFailure, deliveredCall), or through Run(payload)
+// alone when withoutCall is set. deliveredCall lets a test hand an armed object another call's
+// handle.
+void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall, int callbackId,
+                                             const void* payload, int size, int ioFailure,
+                                             int withoutCall);
+// Issues a fresh call handle, as a request would, without queuing any answer.
+uint64_t STEAMSIM_API steamsim_new_call(void);
+
+// ---- the raw binding objects, read through the stand-in's own picture of their header ----
+int STEAMSIM_API steamsim_object_flags(const void* object);
+int STEAMSIM_API steamsim_object_callback_id(const void* object);
+// Each calls the slot that holds the operation in this platform's binding layout.
+int STEAMSIM_API steamsim_object_size_bytes(void* object); // GetCallbackSizeBytes
+void STEAMSIM_API steamsim_object_run_with_call(void* object, void* payload, int ioFailure,
+                                                uint64_t call);
+void STEAMSIM_API steamsim_object_run(void* object, void* payload); // Run(payload)
+// Registry: objects registered for a callback ID (up to max), and the object armed with a call.
+int STEAMSIM_API steamsim_callback_objects(int callbackId, void** out, int max);
+void* STEAMSIM_API steamsim_call_result_object(uint64_t call);
+int STEAMSIM_API steamsim_pending_answers(void); // queued, not yet delivered
+
+// ---- what the plugin did ----
+// Contract violations: a double registration, an unregister of something never registered,
+// a call result registered for a handle no request issued or already answered, a callback size
+// that differs from the payload's, RunCallbacks re-entered from a handler.
+int STEAMSIM_API steamsim_violations(void);
+const char* STEAMSIM_API steamsim_last_violation(void); // "" when none
+// How often a Steam function or interface method was called, by its plain name
+// ("SteamAPI_Init", "FindLeaderboard", "GetDownloadedLeaderboardEntry", ...).
+int STEAMSIM_API steamsim_call_count(const char* function);
+// The newest call of that function as a log line, "" when never called.
+const char* STEAMSIM_API steamsim_last_call(const char* function);
+// The call handle the newest request of that function returned (0 when none or call-zero).
+uint64_t STEAMSIM_API steamsim_last_call_handle(const char* function);
+// The log of calls received, oldest first, one line each, e.g.
+//   DownloadLeaderboardEntries(board=1, request=0, start=1, end=10) -> call 7
+// The log keeps the newest 512 lines. SteamInternal_ContextInit is logged only when it refills.
+int STEAMSIM_API steamsim_log_count(void);
+const char* STEAMSIM_API steamsim_log_line(int index);
+void STEAMSIM_API steamsim_log_clear(void);
+int STEAMSIM_API steamsim_log_dropped(void); // lines pushed out of the ring since the last clear
+// Logging on (the default) or off. Off, no call line is formatted: the log, steamsim_last_call
+// and the delivery lines stay as they were, while counts, handles, violations and limits go
+// on. For measuring the plugin's own cost without the stand-in's formatting.
+void STEAMSIM_API steamsim_set_logging(int on);
+
+// ---- the stand-in's own limits ----
+// A world or a run beyond the stand-in's fixed tables (users, boards, entries per board, the
+// 256 KiB of names, the answer queue) is not the plugin's fault and is not a violation: it is
+// counted here, and the run no longer shows what Steam would do.
+int STEAMSIM_API steamsim_limit_hits(void);
+const char* STEAMSIM_API steamsim_last_limit(void); // "" when none
+int STEAMSIM_API steamsim_frame(void);              // RunCallbacks calls so far
+
+#ifdef __cplusplus
+}
+#endif
+
+#if !defined(_WIN32)
+#pragma GCC visibility pop
+#endif

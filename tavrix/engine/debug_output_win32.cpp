@@ -1,0 +1,7 @@
+#include "tavrix/engine/debug_output.h"
+
+#include <windows.h>
+
+void writeDebugLine(const char* line) {
+    OutputDebugStringA(line);
+}

@@ -1,0 +1,75 @@
+// Starting and stopping Steam, pumping its callbacks, and who the player is.
+#include <new>
+
+#include "tavrix/engine/decimal_text.h"
+#include "tavrix/exports/exports.h"
+#include "tavrix/exports/services.h"
+#include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/stats/achievements.h"
+#include "tavrix/steam/steam_context.h"
+#include "tavrix/steam/steam_start.h"
+
+Leaderboard* g_leaderboard = nullptr;
+Achivements* g_achievements = nullptr;
+
+// A repeated successful start keeps the services (and their registrations) and asks again for
+// the stats the new connection has not delivered. A service that could not be allocated is
+// created by a later call; until the pair is complete the result is 0.
+EngineNumber initSteam() {
+    if (!startSteam())
+        return kEngineFalse;
+    if (g_leaderboard == nullptr)
+        g_leaderboard = new (std::nothrow) Leaderboard();
+    if (g_leaderboard == nullptr)
+        return kEngineFalse;
+    if (g_achievements != nullptr)
+        g_achievements->requestStats();
+    else
+        g_achievements = new (std::nothrow) Achivements();
+    return engineFromBool(g_achievements != nullptr);
+}
+
+EngineNumber shutdownSteam() {
+    SteamAPI_Shutdown();
+    return kNoResult;
+}
+
+EngineNumber runSteamCallbacks() {
+    SteamAPI_RunCallbacks();
+    return kNoResult;
+}
+
+// Without a friends interface no name can be had: an empty name and 0.
+EngineNumber getPlayerName(EngineString* name) {
+    if (engineStringText(name) == nullptr)
+        return refused::getPlayerName;
+    ISteamFriends* friends = steamContext().friends;
+    engineStringWrite(name, friends != nullptr ? friends->GetPersonaName() : "");
+    return engineFromBool(friends != nullptr);
+}
+
+// Without Steam's user interface no ID can be had: an empty text and 0.
+EngineNumber getPlayerSteamID(EngineString* id) {
+    if (engineStringText(id) == nullptr)
+        return refused::getPlayerSteamID;
+    ISteamUser* user = steamContext().user;
+    if (user == nullptr) {
+        engineStringWrite(id, "");
+        return kEngineFalse;
+    }
+    const CSteamID player = steamUserId(*user);
+    char buffer[24];
+    engineStringWrite(id, decimalText(player, buffer + sizeof(buffer) - 1));
+    return kEngineTrue;
+}
+
+// The reason is written even when it is empty, so that a stale text never stays in the record.
+EngineNumber getSteamInitError(EngineString* text) {
+    if (engineStringText(text) == nullptr)
+        return refused::getSteamInitError;
+    const char* reason = steamStartError();
+    engineStringWrite(text, reason);
+    return engineFromBool(reason[0] != '\0');
+}
+
+TAVRIX_CHECK_EXPORT_TYPES()

@@ -1,0 +1,232 @@
+#include "tavrix/stats/achievements.h"
+
+#include <string.h>
+
+#include "tavrix/engine/debug_output.h"
+#include "tavrix/engine/decimal_text.h"
+#include "tavrix/stats/failure_line.h"
+#include "tavrix/steam/steam_context.h"
+
+namespace {
+
+// Writes "<what> - failed, <result>\n", at most 127 characters and the NUL.
+void writeFailure(const char* what, int32_t result) {
+    char line[128];
+    char digits[24];
+    const char* number = decimalText(static_cast<int64_t>(result), digits + sizeof(digits) - 1);
+    const size_t whatLength = strnlen(what, 64);
+    char* p = line;
+    memcpy(p, what, whatLength);
+    p += whatLength;
+    memcpy(p, " - failed, ", 11);
+    p += 11;
+    const size_t numberLength = strlen(number);
+    memcpy(p, number, numberLength);
+    p += numberLength;
+    p[0] = '\n';
+    p[1] = '\0';
+    writeDebugLine(line);
+}
+
+} // namespace
+
+Achivements::Achivements()
+    : appId(0), statsReady(false), statsReceivedCallback(this, &Achivements::handleStatsReceived),
+      statsStoredCallback(this, &Achivements::handleStatsStored),
+      achievementStoredCallback(this, &Achivements::handleAchievementStored),
+      statsRequestStatus(kRequestPending), storeRequestStatus(kRequestPending) {
+    if (ISteamUtils* utils = steamContext().utils)
+        appId = static_cast<int32_t>(utils->GetAppID());
+    requestStats();
+}
+
+void Achivements::requestStats() {
+    statsReady = false;
+    statsRequestStatus = kRequestFailed;
+    const SteamContext& steam = steamContext();
+    if (steam.userStats == nullptr || steam.user == nullptr || !steam.user->BLoggedOn())
+        return;
+    statsRequestStatus = kRequestPending;
+    steam.userStats->RequestCurrentStats();
+}
+
+bool Achivements::unlock(const char* achievement) {
+    storeRequestStatus = kRequestFailed;
+    ISteamUserStats* stats = localCopy();
+    if (stats == nullptr)
+        return false;
+    stats->SetAchievement(achievement);
+    return store(stats);
+}
+
+ISteamUserStats* Achivements::localCopy() const {
+    return statsReady ? steamContext().userStats : nullptr;
+}
+
+bool Achivements::store(ISteamUserStats* stats) {
+    const bool sent = stats->StoreStats();
+    storeRequestStatus = sent ? kRequestPending : kRequestFailed;
+    return sent;
+}
+
+bool Achivements::statInt(const char* name, int32_t& value) const {
+    ISteamUserStats* stats = localCopy();
+    int32_t read = 0;
+    if (stats == nullptr || !stats->GetStatInt32(name, &read)) {
+        writeNamedFailure("getStatInt", name);
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool Achivements::statFloat(const char* name, float& value) const {
+    ISteamUserStats* stats = localCopy();
+    float read = 0.0f;
+    if (stats == nullptr || !stats->GetStatFloat(name, &read)) {
+        writeNamedFailure("getStatFloat", name);
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool Achivements::setStatInt(const char* name, int32_t value) {
+    ISteamUserStats* stats = localCopy();
+    if (stats == nullptr || !stats->SetStatInt32(name, value)) {
+        writeNamedFailure("setStatInt", name);
+        return false;
+    }
+    return true;
+}
+
+bool Achivements::setStatFloat(const char* name, float value) {
+    ISteamUserStats* stats = localCopy();
+    if (stats == nullptr || !stats->SetStatFloat(name, value)) {
+        writeNamedFailure("setStatFloat", name);
+        return false;
+    }
+    return true;
+}
+
+bool Achivements::storeStats() {
+    storeRequestStatus = kRequestFailed;
+    ISteamUserStats* stats = localCopy();
+    return stats != nullptr && store(stats);
+}
+
+int Achivements::achievementState(const char* name) const {
+    ISteamUserStats* stats = localCopy();
+    bool achieved = false;
+    if (stats == nullptr || !stats->GetAchievement(name, &achieved)) {
+        writeNamedFailure("getAchievement", name);
+        return -1;
+    }
+    return achieved ? 1 : 0;
+}
+
+bool Achivements::clear(const char* name) {
+    storeRequestStatus = kRequestFailed;
+    ISteamUserStats* stats = localCopy();
+    if (stats == nullptr || !stats->ClearAchievement(name)) {
+        writeNamedFailure("clearAchievement", name);
+        return false;
+    }
+    return store(stats);
+}
+
+bool Achivements::indicateProgress(const char* name, int32_t current, int32_t max) {
+    ISteamUserStats* stats = localCopy();
+    if (stats == nullptr || current < 0 || max < 0 ||
+        !stats->IndicateAchievementProgress(name, static_cast<uint32_t>(current),
+                                            static_cast<uint32_t>(max))) {
+        writeNamedFailure("indicateAchievementProgress", name);
+        return false;
+    }
+    return true;
+}
+
+// Steam's count is unsigned; a count past INT32_MAX cannot be indexed by a script anyway.
+int32_t Achivements::achievementCount() const {
+    ISteamUserStats* stats = localCopy();
+    if (stats == nullptr)
+        return 0;
+    const uint32_t count = stats->GetNumAchievements();
+    return count <= INT32_MAX ? static_cast<int32_t>(count) : INT32_MAX;
+}
+
+const char* Achivements::achievementId(int32_t index) const {
+    if (index < 0 || index >= achievementCount())
+        return nullptr;
+    const char* name = localCopy()->GetAchievementName(static_cast<uint32_t>(index));
+    return name != nullptr && name[0] != '\0' ? name : nullptr;
+}
+
+// Steam answers "" for a name it does not know; asking for the achievement tells an unknown
+// name from a known one whose text is empty.
+const char* Achivements::achievementText(const char* name, const char* key,
+                                         const char* what) const {
+    ISteamUserStats* stats = localCopy();
+    bool achieved = false;
+    const char* text = nullptr;
+    if (stats != nullptr && stats->GetAchievement(name, &achieved))
+        text = stats->GetAchievementDisplayAttribute(name, key);
+    if (text == nullptr)
+        writeNamedFailure(what, name);
+    return text;
+}
+
+int Achivements::achievementHidden(const char* name) const {
+    ISteamUserStats* stats = localCopy();
+    const char* hidden =
+        stats != nullptr ? stats->GetAchievementDisplayAttribute(name, "hidden") : nullptr;
+    if (hidden != nullptr && strcmp(hidden, "1") == 0)
+        return 1;
+    if (hidden != nullptr && strcmp(hidden, "0") == 0)
+        return 0;
+    writeNamedFailure("isAchievementHidden", name);
+    return -1;
+}
+
+// The app ID is held signed; it is widened with its sign, as Steam's game ID is compared.
+bool Achivements::isOwnGame(uint64_t gameId) const {
+    return static_cast<uint64_t>(static_cast<int64_t>(appId)) == gameId;
+}
+
+void Achivements::handleStatsReceived(UserStatsReceived_t* payload) {
+    if (!isOwnGame(payload->gameID))
+        return;
+    if (payload->result == k_EResultOK) {
+        statsReady = true;
+        statsRequestStatus = kRequestSucceeded;
+        return;
+    }
+    statsRequestStatus = kRequestFailed;
+    writeFailure("RequestStats", payload->result);
+}
+
+void Achivements::handleStatsStored(UserStatsStored_t* payload) {
+    if (!isOwnGame(payload->gameID))
+        return;
+    if (payload->result == k_EResultOK) {
+        storeRequestStatus = kRequestSucceeded;
+        return;
+    }
+    storeRequestStatus = kRequestFailed;
+    writeFailure("StatsStored", payload->result);
+}
+
+void Achivements::handleAchievementStored(UserAchievementStored_t*) {}
+
+const CCallbackBase* Achivements::binding(int index) const {
+    switch (index) {
+    case 0:
+        return statsReceivedCallback.base();
+    case 1:
+        return statsStoredCallback.base();
+    case 2:
+        return achievementStoredCallback.base();
+    default:
+        return nullptr;
+    }
+}
