@@ -434,8 +434,7 @@ TEST_F(BadInputTest, AchievementTextsUnderEveryCapacity) {
         for (int which = 0; which < 2; ++which) {
             Step probe = model::makeStep(which ? model::StepKind::getAchievementDescription
                                                : model::StepKind::getAchievementDisplayName,
-                                         a, model::kInExactFit);
-            probe.c = model::kOutCap300;
+                                         a, model::kInExactFit, model::kOutCap300);
             const std::string text = lock.plugin().textFor(probe);
             for (int32_t capacity = -2; capacity <= static_cast<int32_t>(text.size()) + 2;
                  ++capacity) {

@@ -25,21 +25,11 @@ namespace {
 
 const size_t kMaxSteps = 60; // as the fuzz target decodes
 
-bool sameSteps(const model::Sequence& a, const model::Sequence& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].kind != b[i].kind || a[i].a != b[i].a || a[i].b != b[i].b || a[i].c != b[i].c ||
-            a[i].d != b[i].d)
-            return false;
-    return true;
-}
-
 // Writes the bytes of a sequence after checking that they decode back to it.
 bool writeFile(const std::filesystem::path& path, const model::Sequence& steps) {
     const std::vector<uint8_t> bytes = model::encodeSequence(steps);
     model::FixedBytes back(bytes.data(), bytes.size());
-    if (!sameSteps(model::decodeSequence(back, kMaxSteps), steps)) {
+    if (!(model::decodeSequence(back, kMaxSteps) == steps)) {
         fprintf(stderr, "%s: the bytes do not decode to the sequence\n", path.string().c_str());
         return false;
     }

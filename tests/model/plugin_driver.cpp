@@ -70,20 +70,19 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
         std::unique_ptr<InputRecord> input;
         std::unique_ptr<OutputRecord> output;
         ExportArgument args[script_export::kMaxArguments] = {};
-        const ArgumentFields fields = argumentFields(*e);
+        int numbers = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
-            const int f = fields.of[i];
             switch (e->arguments.kinds[i]) {
             case script_export::Argument::NumberIn:
-                args[i].number = s.field(f);
+                args[i].number = s.numbers[numbers++];
                 break;
             case script_export::Argument::TextIn:
                 input.reset(
-                    new InputRecord(textAt(textsReadBy(s.kind).texts, s.field(f)), s.field(f + 1)));
+                    new InputRecord(textAt(textsReadBy(s.kind).texts, s.text), s.inputShape));
                 args[i].string = input->get();
                 break;
             case script_export::Argument::TextOut:
-                output.reset(new OutputRecord(recordKind(s.field(f)), capacity));
+                output.reset(new OutputRecord(recordKind(s.outputShape), capacity));
                 args[i].string = output->get();
                 break;
             }
@@ -95,40 +94,40 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
     }
     switch (s.kind) {
     case StepKind::setFault:
-        steamsim_set_fault(s.a, s.b);
+        steamsim_set_fault(s.request, s.fault);
         break;
     case StepKind::setDelay:
-        steamsim_set_delay(s.a, s.b);
+        steamsim_set_delay(s.request, s.frames);
         break;
     case StepKind::setAvailable:
-        steamsim_set_available(s.a);
+        steamsim_set_available(s.on);
         break;
     case StepKind::setLoggedOn:
-        steamsim_set_logged_on(s.a);
+        steamsim_set_logged_on(s.on);
         break;
     case StepKind::setStatsResult:
-        steamsim_set_stats_result(s.a);
+        steamsim_set_stats_result(s.result);
         break;
     case StepKind::setStoreResult:
-        steamsim_set_store_result(s.a, s.b);
+        steamsim_set_store_result(s.on, s.result);
         break;
     case StepKind::queueStats: {
         UserStatsReceived_t p = {};
-        p.gameID = gameIdFor(s.a, appId_);
-        p.result = s.b;
+        p.gameID = gameIdFor(s.game, appId_);
+        p.result = s.result;
         p.steamIDUser = kPlayerId;
         steamsim_queue_callback(UserStatsReceived_t::k_iCallback, &p, sizeof(p));
         break;
     }
     case StepKind::setPlayerName:
-        steamsim_set_player(textAt(kPlayerNames, s.a).c_str(), kPlayerId);
+        steamsim_set_player(textAt(kPlayerNames, s.playerName).c_str(), kPlayerId);
         break;
     case StepKind::setAppId:
-        appId_ = static_cast<uint32_t>(s.a);
+        appId_ = static_cast<uint32_t>(s.appId);
         steamsim_set_app_id(appId_);
         break;
     case StepKind::setPlayers:
-        steamsim_set_players(s.a);
+        steamsim_set_players(s.players);
         break;
     default:
         break;

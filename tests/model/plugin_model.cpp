@@ -200,7 +200,7 @@ std::string PluginModel::textFor(const Step& step) const {
     if (step.kind == StepKind::getPlayerName)
         return steam_.started() ? steam_.personaName() : "";
     if (step.kind == StepKind::getLeaderboardItem_Name) {
-        const Slot* s = slotAt(step.a);
+        const Slot* s = slotAt(step.numbers[0]);
         return s != nullptr && steam_.started() ? slotName(*s) : "";
     }
     if (step.kind == StepKind::getSteamInitError)
@@ -208,18 +208,18 @@ std::string PluginModel::textFor(const Step& step) const {
     if (step.kind == StepKind::getPlayerSteamID)
         return steam_.started() ? decimal(steam_.playerSteamId()) : "";
     if (step.kind == StepKind::getLeaderboardItem_SteamID) {
-        const Slot* s = slotAt(step.a);
+        const Slot* s = slotAt(step.numbers[0]);
         return s != nullptr ? decimal(s->steamId) : "";
     }
     if (step.kind == StepKind::getLeaderboardName)
         return board_ != 0 ? steam_.boardName(board_) : "";
     if (step.kind == StepKind::getAchievementID) {
-        const int32_t i = numberToInt(step.a);
+        const int32_t i = numberToInt(step.numbers[0]);
         return local() && i >= 0 && i < steam_.achievementCount() ? steam_.achievementName(i) : "";
     }
     if (step.kind == StepKind::getAchievementDisplayName ||
         step.kind == StepKind::getAchievementDescription)
-        return local() ? achievementText(textAt(kAchievementNames, step.a),
+        return local() ? achievementText(textAt(kAchievementNames, step.text),
                                          step.kind == StepKind::getAchievementDescription)
                        : "";
     return "";
@@ -422,7 +422,7 @@ std::string PluginModel::achievementText(const std::string& name, int which) con
 }
 
 Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
-    const bool inputMissing = s.b == kInNullRecord || s.b == kInNullBuffer;
+    const bool inputMissing = s.inputShape == kInNullRecord || s.inputShape == kInNullBuffer;
     const bool isStat = s.kind == StepKind::getStatInt || s.kind == StepKind::getStatFloat ||
                         s.kind == StepKind::setStatInt || s.kind == StepKind::setStatFloat;
     const bool named =
@@ -431,8 +431,8 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
         s.kind == StepKind::getAchievementDisplayName ||
         s.kind == StepKind::getAchievementDescription || s.kind == StepKind::isAchievementHidden ||
         s.kind == StepKind::getAchievementPercent;
-    const std::string stat = isStat ? textAt(kStatNames, s.a) : "";
-    const std::string ach = named && !isStat ? textAt(kAchievementNames, s.a) : "";
+    const std::string stat = isStat ? textAt(kStatNames, s.text) : "";
+    const std::string ach = named && !isStat ? textAt(kAchievementNames, s.text) : "";
     // Every export here gives its failure result without the service; a missing name is
     // refused with the same result and no line.
     switch (s.kind) {
@@ -459,8 +459,8 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
         if (!services_ || inputMissing)
             return result(0);
         const bool isInt = s.kind == StepKind::setStatInt;
-        const bool ok = local() && (isInt ? steam_.setStatInt(stat, numberToInt(s.c))
-                                          : steam_.setStatFloat(stat, numberToFloat(s.c)));
+        const bool ok = local() && (isInt ? steam_.setStatInt(stat, numberToInt(s.numbers[0]))
+                                          : steam_.setStatFloat(stat, numberToFloat(s.numbers[0])));
         if (!ok)
             failed(isInt ? "setStatInt" : "setStatFloat", stat);
         return result(truth(ok));
@@ -492,8 +492,8 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
     case StepKind::indicateAchievementProgress: {
         if (!services_ || inputMissing)
             return result(0);
-        const int32_t current = numberToInt(s.c);
-        const int32_t max = numberToInt(s.d);
+        const int32_t current = numberToInt(s.numbers[0]);
+        const int32_t max = numberToInt(s.numbers[1]);
         const bool ok = local() && current >= 0 && max >= 0 &&
                         steam_.indicateProgress(ach, static_cast<uint32_t>(current),
                                                 static_cast<uint32_t>(max));
@@ -504,9 +504,9 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
     case StepKind::getAchievementCount:
         return result(achievementCount());
     case StepKind::getAchievementID: {
-        if (!services_ || !outputHasBuffer(s.b))
+        if (!services_ || !outputHasBuffer(s.outputShape))
             return untouched(kError);
-        const int32_t i = numberToInt(s.a);
+        const int32_t i = numberToInt(s.numbers[0]);
         if (!local() || i < 0 || i >= steam_.achievementCount())
             return untouched(kError);
         return written(kTrue, steam_.achievementName(i), capacity);
@@ -514,7 +514,7 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
     case StepKind::getAchievementDisplayName:
     case StepKind::getAchievementDescription: {
         const int which = s.kind == StepKind::getAchievementDescription ? 1 : 0;
-        if (!services_ || inputMissing || !outputHasBuffer(s.c))
+        if (!services_ || inputMissing || !outputHasBuffer(s.outputShape))
             return untouched(0);
         if (local() && steam_.achievement(ach) != nullptr)
             return written(kTrue, achievementText(ach, which), capacity);
@@ -568,8 +568,8 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
 }
 
 Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
-    const bool inputMissing = s.b == kInNullRecord || s.b == kInNullBuffer;
-    const bool outputMissing = !outputHasBuffer(s.b);
+    const bool inputMissing = s.inputShape == kInNullRecord || s.inputShape == kInNullBuffer;
+    const bool outputMissing = !outputHasBuffer(s.outputShape);
     switch (s.kind) {
     case StepKind::initSteam:
         if (!steam_.init()) {
@@ -601,30 +601,30 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
     case StepKind::statsReceived:
         return result(statsReceived());
     case StepKind::unlockAchievement: {
-        const std::string name = textAt(kAchievementNames, s.a);
+        const std::string name = textAt(kAchievementNames, s.text);
         return unlock(inputMissing ? nullptr : &name);
     }
     case StepKind::findLeaderboard: {
-        const std::string name = textAt(kBoardNames, s.a);
+        const std::string name = textAt(kBoardNames, s.text);
         return find(inputMissing ? nullptr : &name);
     }
     case StepKind::uploadScore:
-        upload(numberToInt(s.a));
+        upload(numberToInt(s.numbers[0]));
         return result(0);
     case StepKind::downloadScoresGlobal:
-        return result(download(0, numberToInt(s.a), numberToInt(s.b)));
+        return result(download(0, numberToInt(s.numbers[0]), numberToInt(s.numbers[1])));
     case StepKind::downloadScoresAroundUser:
-        return result(download(1, numberToInt(s.a), numberToInt(s.b)));
+        return result(download(1, numberToInt(s.numbers[0]), numberToInt(s.numbers[1])));
     case StepKind::downloadScoresFriends:
         return result(download(2, 0, 0));
     case StepKind::getLeaderboardItem_AccountID:
-        return result(accountId(s.a));
+        return result(accountId(s.numbers[0]));
     case StepKind::getLeaderboardItem_Score:
-        return result(score(s.a));
+        return result(score(s.numbers[0]));
     case StepKind::getLeaderboardItem_Rank:
-        return result(rank(s.a));
+        return result(rank(s.numbers[0]));
     case StepKind::getLeaderboardItem_Name:
-        return outputMissing ? untouched(kError) : name(s.a, capacity);
+        return outputMissing ? untouched(kError) : name(s.numbers[0], capacity);
     case StepKind::isLeaderboardReady:
         return result(isLeaderboardReady());
     case StepKind::isScoresReady:
@@ -646,59 +646,59 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
     case StepKind::getPlayerSteamID:
         return outputMissing ? untouched(0) : playerSteamId(capacity);
     case StepKind::getLeaderboardItem_SteamID:
-        return outputMissing ? untouched(kError) : slotSteamId(s.a, capacity);
+        return outputMissing ? untouched(kError) : slotSteamId(s.numbers[0], capacity);
     case StepKind::isNamesReady:
         return result(namesReady());
     // the leaderboard extras
     case StepKind::uploadScoreForce:
-        upload(numberToInt(s.a), 2);
+        upload(numberToInt(s.numbers[0]), 2);
         return result(0);
     case StepKind::setUploadDetail:
-        return result(setUploadDetail(s.a, s.b));
+        return result(setUploadDetail(s.numbers[0], s.numbers[1]));
     case StepKind::clearUploadDetails:
         clearUploadDetails();
         return result(0);
     case StepKind::getLeaderboardItem_DetailCount:
-        return result(detailCount(s.a));
+        return result(detailCount(s.numbers[0]));
     case StepKind::getLeaderboardItem_Detail:
-        return result(detail(s.a, s.b));
+        return result(detail(s.numbers[0], s.numbers[1]));
     case StepKind::findOrCreateLeaderboard: {
-        const std::string name = textAt(kBoardNames, s.a);
-        return findOrCreate(inputMissing ? nullptr : &name, s.c, s.d);
+        const std::string name = textAt(kBoardNames, s.text);
+        return findOrCreate(inputMissing ? nullptr : &name, s.numbers[0], s.numbers[1]);
     }
     case StepKind::getLeaderboardTotalEntries:
         return result(totalEntries());
     case StepKind::getLeaderboardName:
         return outputMissing ? untouched(kError) : boardName(capacity);
     case StepKind::setFault:
-        steam_.setFault(s.a, s.b);
+        steam_.setFault(s.request, s.fault);
         break;
     case StepKind::setDelay:
-        steam_.setDelay(s.a, s.b);
+        steam_.setDelay(s.request, s.frames);
         break;
     case StepKind::setAvailable:
-        steam_.setAvailable(s.a != 0);
+        steam_.setAvailable(s.on != 0);
         break;
     case StepKind::setLoggedOn:
-        steam_.setLoggedOn(s.a != 0);
+        steam_.setLoggedOn(s.on != 0);
         break;
     case StepKind::setStatsResult:
-        steam_.setStatsResult(s.a);
+        steam_.setStatsResult(s.result);
         break;
     case StepKind::setStoreResult:
-        steam_.setStoreResult(s.a != 0, s.b);
+        steam_.setStoreResult(s.on != 0, s.result);
         break;
     case StepKind::queueStats:
-        steam_.queueStatsReceived(gameIdFor(s.a, steam_.appId()), s.b);
+        steam_.queueStatsReceived(gameIdFor(s.game, steam_.appId()), s.result);
         break;
     case StepKind::setPlayerName:
-        steam_.setPlayerName(textAt(kPlayerNames, s.a));
+        steam_.setPlayerName(textAt(kPlayerNames, s.playerName));
         break;
     case StepKind::setAppId:
-        steam_.setAppId(static_cast<uint32_t>(s.a));
+        steam_.setAppId(static_cast<uint32_t>(s.appId));
         break;
     case StepKind::setPlayers:
-        steam_.setPlayers(s.a);
+        steam_.setPlayers(s.players);
         break;
     default:
         return applyStats(s, capacity);

@@ -62,7 +62,7 @@ std::string Lockstep::compareState() {
 
 std::string Lockstep::play(const Step& s) {
     const uint32_t capacity =
-        writesOutput(s) ? outputCapacity(outputShapeOf(s), plugin_.textFor(s)) : 0;
+        writesOutput(s) ? outputCapacity(s.outputShape, plugin_.textFor(s)) : 0;
     const Outcome expected = plugin_.apply(s, capacity);
     std::string problem;
     const Outcome actual = driver_.run(s, capacity, &problem);

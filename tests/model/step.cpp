@@ -100,54 +100,139 @@ constexpr bool everyKindComesUp() {
 }
 static_assert(everyKindComesUp(), "every stand-in event has a weight; one opcode byte holds all");
 
-const int kFaults[] = {STEAMSIM_FAULT_NONE,      STEAMSIM_FAULT_NONE,
-                       STEAMSIM_FAULT_CALL_ZERO, STEAMSIM_FAULT_IO_FAILURE,
-                       STEAMSIM_FAULT_NO_ANSWER, STEAMSIM_FAULT_NOT_FOUND};
-const int kFaultChoices = sizeof(kFaults) / sizeof(kFaults[0]);
+const int32_t kFaults[] = {STEAMSIM_FAULT_NONE,      STEAMSIM_FAULT_NONE,
+                           STEAMSIM_FAULT_CALL_ZERO, STEAMSIM_FAULT_IO_FAILURE,
+                           STEAMSIM_FAULT_NO_ANSWER, STEAMSIM_FAULT_NOT_FOUND};
 const int kDelays = 4; // 0 to 3 frames
 const int32_t kStatsResults[] = {1, 1, 2, -3};
 const int32_t kStoreResults[] = {1, 8};
-const uint32_t kAppIds[] = {480, 0x80000001u, 0};
+const int32_t kAppIds[] = {480, static_cast<int32_t>(0x80000001u), 0};
 const int32_t kPlayerCounts[] = {0, 4321, 1 << 21};
 const int kRequestKinds = 7; // SteamsimRequest
 
-template <typename T, size_t N> int count(const T (&)[N]) {
-    return static_cast<int>(N);
+// A step holds one text read, one text written and kMaxNumberArguments numbers.
+constexpr bool everyExportFitsAStep() {
+    for (const ScriptExport& e : kScriptExports) {
+        int counts[3] = {};
+        for (int i = 0; i < e.arguments.count; ++i)
+            ++counts[static_cast<int>(e.arguments.kinds[i])];
+        if (counts[static_cast<int>(Argument::NumberIn)] > kMaxNumberArguments ||
+            counts[static_cast<int>(Argument::TextIn)] > 1 ||
+            counts[static_cast<int>(Argument::TextOut)] > 1)
+            return false;
+    }
+    return true;
+}
+static_assert(everyExportFitsAStep(), "a Step has a field for every argument of every export");
+
+// How the bytes give one of a step's values: one byte picks among `count` choices, which are
+// the indexes themselves when `values` is null; a number table adds one choice past its end,
+// four raw bytes, high byte first.
+struct Choices {
+    const int32_t* values;
+    int count;
+    bool rawPastEnd;
+};
+Choices indexes(int count) {
+    return {nullptr, count, false};
+}
+template <size_t N> Choices among(const int32_t (&values)[N]) {
+    return {values, static_cast<int>(N), false};
+}
+Choices numbersOf(NumberTable table) {
+    return {table.numbers, table.count, true};
 }
 
-// A byte as an index into n choices.
-int pick(ByteSource& in, int n) {
-    return in.next() % n;
+// A step's values in the order its bytes give them, each with the choices its bytes pick
+// from: the one statement of the step layout in bytes, which decoding, encoding and makeStep
+// share.
+template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit visit) {
+    if (const ScriptExport* e = exportOf(s.kind)) {
+        int numbers = 0;
+        for (int i = 0; i < e->arguments.count; ++i) {
+            switch (e->arguments.kinds[i]) {
+            case Argument::NumberIn:
+                visit(s.numbers[numbers], numbersOf(numbersFor(s.kind, numbers)));
+                ++numbers;
+                break;
+            case Argument::TextIn:
+                visit(s.text, indexes(textsReadBy(s.kind).count));
+                visit(s.inputShape, indexes(kInputShapeCount));
+                break;
+            case Argument::TextOut:
+                visit(s.outputShape, indexes(kOutputShapeCount));
+                break;
+            }
+        }
+        return;
+    }
+    switch (s.kind) {
+    case StepKind::setFault:
+        visit(s.request, indexes(kRequestKinds));
+        visit(s.fault, among(kFaults));
+        break;
+    case StepKind::setDelay:
+        visit(s.request, indexes(kRequestKinds));
+        visit(s.frames, indexes(kDelays));
+        break;
+    case StepKind::setAvailable:
+    case StepKind::setLoggedOn:
+        visit(s.on, indexes(2));
+        break;
+    case StepKind::setStatsResult:
+        visit(s.result, among(kStatsResults));
+        break;
+    case StepKind::setStoreResult:
+        visit(s.on, indexes(2));
+        visit(s.result, among(kStoreResults));
+        break;
+    case StepKind::queueStats:
+        visit(s.game, indexes(kGameChoices));
+        visit(s.result, among(kStatsResults));
+        break;
+    case StepKind::setPlayerName:
+        visit(s.playerName, indexes(kPlayerNameCount));
+        break;
+    case StepKind::setAppId:
+        visit(s.appId, among(kAppIds));
+        break;
+    case StepKind::setPlayers:
+        visit(s.players, among(kPlayerCounts));
+        break;
+    default:
+        break;
+    }
 }
 
-// A table number, or (for the one index past the table) four raw bytes, high byte first.
-int32_t pickNumber(ByteSource& in, NumberTable table) {
-    const int i = in.next() % (table.count + 1);
-    if (i < table.count)
-        return table.numbers[i];
+int32_t decodeValue(ByteSource& in, Choices c) {
+    const int i = in.next() % (c.count + (c.rawPastEnd ? 1 : 0));
+    if (i < c.count)
+        return c.values != nullptr ? c.values[i] : i;
     uint32_t raw = 0;
     for (int k = 0; k < 4; ++k)
         raw = raw << 8 | in.next();
     return static_cast<int32_t>(raw);
 }
 
-void encodeNumber(std::vector<uint8_t>& out, int32_t raw, NumberTable table) {
-    for (int i = 0; i < table.count; ++i)
-        if (table.numbers[i] == raw) {
+// A value no choice gives is written as the first choice, or as raw bytes where those exist.
+void encodeValue(std::vector<uint8_t>& out, int32_t value, Choices c) {
+    if (c.values == nullptr) {
+        out.push_back(static_cast<uint8_t>(value));
+        return;
+    }
+    for (int i = 0; i < c.count; ++i)
+        if (c.values[i] == value) {
             out.push_back(static_cast<uint8_t>(i));
             return;
         }
-    out.push_back(static_cast<uint8_t>(table.count));
-    const uint32_t bits = static_cast<uint32_t>(raw);
+    if (!c.rawPastEnd) {
+        out.push_back(0);
+        return;
+    }
+    out.push_back(static_cast<uint8_t>(c.count));
+    const uint32_t bits = static_cast<uint32_t>(value);
     for (int k = 3; k >= 0; --k)
         out.push_back(static_cast<uint8_t>(bits >> (8 * k)));
-}
-
-template <typename T, size_t N> int indexOf(const T (&table)[N], T value) {
-    for (size_t i = 0; i < N; ++i)
-        if (table[i] == value)
-            return static_cast<int>(i);
-    return 0;
 }
 
 const char* kindName(int request) {
@@ -198,40 +283,6 @@ const char* gameName(int choice) {
 }
 
 } // namespace
-
-ArgumentFields argumentFields(const ScriptExport& e) {
-    ArgumentFields fields = {{-1, -1, -1, -1}};
-    bool taken[4] = {};
-    const auto take = [&](int from) {
-        while (taken[from])
-            ++from;
-        taken[from] = true;
-        return from;
-    };
-    for (int i = 0; i < e.arguments.count; ++i)
-        if (e.arguments.kinds[i] == Argument::TextIn) {
-            fields.of[i] = static_cast<int8_t>(taken[0] ? 2 : 0);
-            taken[fields.of[i]] = taken[fields.of[i] + 1] = true;
-        }
-    for (int i = 0; i < e.arguments.count; ++i)
-        if (e.arguments.kinds[i] == Argument::TextOut)
-            fields.of[i] = static_cast<int8_t>(take(1));
-    for (int i = 0; i < e.arguments.count; ++i)
-        if (e.arguments.kinds[i] == Argument::NumberIn)
-            fields.of[i] = static_cast<int8_t>(take(0));
-    return fields;
-}
-
-int32_t outputShapeOf(const Step& s) {
-    const ScriptExport* e = exportOf(s.kind);
-    if (e == nullptr)
-        return -1;
-    const ArgumentFields fields = argumentFields(*e);
-    for (int i = 0; i < e->arguments.count; ++i)
-        if (e->arguments.kinds[i] == Argument::TextOut)
-            return s.field(fields.of[i]);
-    return -1;
-}
 
 NumberTable numbersFor(StepKind kind, int number) {
     switch (kind) {
@@ -293,63 +344,31 @@ Step decodeStep(ByteSource& in) {
     while (op >= kWeightOf.of[kind])
         op -= kWeightOf.of[kind++];
     s.kind = static_cast<StepKind>(kind);
-    if (const ScriptExport* e = exportOf(s.kind)) {
-        const ArgumentFields fields = argumentFields(*e);
-        int numbers = 0;
-        for (int i = 0; i < e->arguments.count; ++i) {
-            const int f = fields.of[i];
-            switch (e->arguments.kinds[i]) {
-            case Argument::NumberIn:
-                s.field(f) = pickNumber(in, numbersFor(s.kind, numbers++));
-                break;
-            case Argument::TextIn:
-                s.field(f) = pick(in, textsReadBy(s.kind).count);
-                s.field(f + 1) = pick(in, kInputShapeCount);
-                break;
-            case Argument::TextOut:
-                s.field(f) = pick(in, kOutputShapeCount);
-                break;
-            }
-        }
-        return s;
-    }
-    switch (s.kind) {
-    case StepKind::setFault:
-        s.a = pick(in, kRequestKinds);
-        s.b = kFaults[pick(in, kFaultChoices)];
-        break;
-    case StepKind::setDelay:
-        s.a = pick(in, kRequestKinds);
-        s.b = pick(in, kDelays);
-        break;
-    case StepKind::setAvailable:
-    case StepKind::setLoggedOn:
-        s.a = pick(in, 2);
-        break;
-    case StepKind::setStatsResult:
-        s.a = kStatsResults[pick(in, count(kStatsResults))];
-        break;
-    case StepKind::setStoreResult:
-        s.a = pick(in, 2);
-        s.b = kStoreResults[pick(in, count(kStoreResults))];
-        break;
-    case StepKind::queueStats:
-        s.a = pick(in, kGameChoices);
-        s.b = kStatsResults[pick(in, count(kStatsResults))];
-        break;
-    case StepKind::setPlayerName:
-        s.a = pick(in, kPlayerNameCount);
-        break;
-    case StepKind::setAppId:
-        s.a = static_cast<int32_t>(kAppIds[pick(in, count(kAppIds))]);
-        break;
-    case StepKind::setPlayers:
-        s.a = kPlayerCounts[pick(in, count(kPlayerCounts))];
-        break;
-    default:
-        break;
+    forEachValue(s, [&](int32_t& value, Choices c) { value = decodeValue(in, c); });
+    return s;
+}
+
+Step makeStep(StepKind kind, std::initializer_list<int32_t> values) {
+    Step s;
+    s.kind = kind;
+    const int32_t* next = values.begin();
+    forEachValue(s, [&](int32_t& value, Choices) {
+        if (next != values.end())
+            value = *next++;
+    });
+    if (next != values.end()) {
+        fprintf(stderr, "makeStep: more values than a %s step takes\n", describe(s).c_str());
+        abort();
     }
     return s;
+}
+
+bool operator==(const Step& x, const Step& y) {
+    return x.kind == y.kind && x.text == y.text && x.inputShape == y.inputShape &&
+           x.outputShape == y.outputShape && x.numbers[0] == y.numbers[0] &&
+           x.numbers[1] == y.numbers[1] && x.request == y.request && x.fault == y.fault &&
+           x.frames == y.frames && x.on == y.on && x.result == y.result && x.game == y.game &&
+           x.playerName == y.playerName && x.appId == y.appId && x.players == y.players;
 }
 
 Sequence decodeSequence(ByteSource& in, size_t maxSteps) {
@@ -379,60 +398,7 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
         for (int k = 0; k < static_cast<int>(s.kind); ++k)
             op += kWeightOf.of[k];
         out.push_back(static_cast<uint8_t>(op));
-        if (const ScriptExport* e = exportOf(s.kind)) {
-            const ArgumentFields fields = argumentFields(*e);
-            int numbers = 0;
-            for (int i = 0; i < e->arguments.count; ++i) {
-                const int f = fields.of[i];
-                switch (e->arguments.kinds[i]) {
-                case Argument::NumberIn:
-                    encodeNumber(out, s.field(f), numbersFor(s.kind, numbers++));
-                    break;
-                case Argument::TextIn:
-                    out.push_back(static_cast<uint8_t>(s.field(f)));
-                    out.push_back(static_cast<uint8_t>(s.field(f + 1)));
-                    break;
-                case Argument::TextOut:
-                    out.push_back(static_cast<uint8_t>(s.field(f)));
-                    break;
-                }
-            }
-            continue;
-        }
-        switch (s.kind) {
-        case StepKind::setFault:
-            out.push_back(static_cast<uint8_t>(s.a));
-            out.push_back(static_cast<uint8_t>(indexOf(kFaults, static_cast<int>(s.b))));
-            break;
-        case StepKind::setDelay:
-            out.push_back(static_cast<uint8_t>(s.a));
-            out.push_back(static_cast<uint8_t>(s.b));
-            break;
-        case StepKind::setAvailable:
-        case StepKind::setLoggedOn:
-        case StepKind::setPlayerName:
-            out.push_back(static_cast<uint8_t>(s.a));
-            break;
-        case StepKind::setStatsResult:
-            out.push_back(static_cast<uint8_t>(indexOf(kStatsResults, s.a)));
-            break;
-        case StepKind::setStoreResult:
-            out.push_back(static_cast<uint8_t>(s.a));
-            out.push_back(static_cast<uint8_t>(indexOf(kStoreResults, s.b)));
-            break;
-        case StepKind::queueStats:
-            out.push_back(static_cast<uint8_t>(s.a));
-            out.push_back(static_cast<uint8_t>(indexOf(kStatsResults, s.b)));
-            break;
-        case StepKind::setAppId:
-            out.push_back(static_cast<uint8_t>(indexOf(kAppIds, static_cast<uint32_t>(s.a))));
-            break;
-        case StepKind::setPlayers:
-            out.push_back(static_cast<uint8_t>(indexOf(kPlayerCounts, s.a)));
-            break;
-        default:
-            break;
-        }
+        forEachValue(s, [&](int32_t value, Choices c) { encodeValue(out, value, c); });
     }
     return out;
 }
@@ -440,21 +406,20 @@ std::vector<uint8_t> encodeSequence(const Sequence& steps) {
 std::string describe(const Step& s) {
     char line[160];
     if (const ScriptExport* e = exportOf(s.kind)) {
-        const ArgumentFields fields = argumentFields(*e);
         std::string out = std::string(e->name) + "(";
+        int numbers = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
-            const int f = fields.of[i];
             out += i == 0 ? "" : ", ";
             switch (e->arguments.kinds[i]) {
             case Argument::NumberIn:
-                out += describeNumber(s.field(f));
+                out += describeNumber(s.numbers[numbers++]);
                 break;
             case Argument::TextIn:
-                out += describeText(textAt(textsReadBy(s.kind).texts, s.field(f))) + " in " +
-                       describeInputShape(s.field(f + 1));
+                out += describeText(textAt(textsReadBy(s.kind).texts, s.text)) + " in " +
+                       describeInputShape(s.inputShape);
                 break;
             case Argument::TextOut:
-                out += describeOutputShape(s.field(f));
+                out += describeOutputShape(s.outputShape);
                 break;
             }
         }
@@ -462,34 +427,35 @@ std::string describe(const Step& s) {
     }
     switch (s.kind) {
     case StepKind::setFault:
-        snprintf(line, sizeof(line), "stand-in: %s fault = %s", kindName(s.a), faultName(s.b));
+        snprintf(line, sizeof(line), "stand-in: %s fault = %s", kindName(s.request),
+                 faultName(s.fault));
         return line;
     case StepKind::setDelay:
-        snprintf(line, sizeof(line), "stand-in: %s delay = %d frames", kindName(s.a),
-                 static_cast<int>(s.b));
+        snprintf(line, sizeof(line), "stand-in: %s delay = %d frames", kindName(s.request),
+                 static_cast<int>(s.frames));
         return line;
     case StepKind::setAvailable:
-        return s.a ? "stand-in: Steam available" : "stand-in: Steam unavailable";
+        return s.on ? "stand-in: Steam available" : "stand-in: Steam unavailable";
     case StepKind::setLoggedOn:
-        return s.a ? "stand-in: logged on" : "stand-in: logged off";
+        return s.on ? "stand-in: logged on" : "stand-in: logged off";
     case StepKind::setStatsResult:
-        snprintf(line, sizeof(line), "stand-in: stats result = %d", static_cast<int>(s.a));
+        snprintf(line, sizeof(line), "stand-in: stats result = %d", static_cast<int>(s.result));
         return line;
     case StepKind::setStoreResult:
         snprintf(line, sizeof(line), "stand-in: StoreStats accepts = %d, stored result = %d",
-                 static_cast<int>(s.a), static_cast<int>(s.b));
+                 static_cast<int>(s.on), static_cast<int>(s.result));
         return line;
     case StepKind::queueStats:
         snprintf(line, sizeof(line), "stand-in: queue UserStatsReceived_t(game = %s, result %d)",
-                 gameName(s.a), static_cast<int>(s.b));
+                 gameName(s.game), static_cast<int>(s.result));
         return line;
     case StepKind::setPlayerName:
-        return "stand-in: player name = " + describeText(textAt(kPlayerNames, s.a));
+        return "stand-in: player name = " + describeText(textAt(kPlayerNames, s.playerName));
     case StepKind::setAppId:
-        snprintf(line, sizeof(line), "stand-in: app ID = 0x%08X", static_cast<unsigned>(s.a));
+        snprintf(line, sizeof(line), "stand-in: app ID = 0x%08X", static_cast<unsigned>(s.appId));
         return line;
     case StepKind::setPlayers:
-        snprintf(line, sizeof(line), "stand-in: players = %d", static_cast<int>(s.a));
+        snprintf(line, sizeof(line), "stand-in: players = %d", static_cast<int>(s.players));
         return line;
     default:
         return "?";

@@ -8,6 +8,7 @@
 
 #include <stdint.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,23 +17,22 @@
 
 namespace model {
 
-// A call of each script export, in the export list's order, then the stand-in events. An
-// export step keeps its arguments in the fields a, b, c and d (argumentFields).
+// A call of each script export, in the export list's order, then the stand-in events.
 enum class StepKind : uint8_t {
 #define TAVRIX_STEP_KIND(name, ...) name,
     TAVRIX_SCRIPT_EXPORTS(TAVRIX_STEP_KIND)
 #undef TAVRIX_STEP_KIND
-    // stand-in events
-    setFault,       // a: SteamsimRequest, b: SteamsimFault
-    setDelay,       // a: SteamsimRequest, b: frames
-    setAvailable,   // a: 0 or 1
-    setLoggedOn,    // a: 0 or 1
-    setStatsResult, // a: result code
-    setStoreResult, // a: accepted, b: result code
-    queueStats,     // a: GameIdChoice, b: result code
-    setPlayerName,  // a: player name index
-    setAppId,       // a: app ID (as uint32 bits)
-    setPlayers,     // a: the number of players
+    // stand-in events, each with the Step fields it sets
+    setFault,       // request, fault
+    setDelay,       // request, frames
+    setAvailable,   // on
+    setLoggedOn,    // on
+    setStatsResult, // result
+    setStoreResult, // on (StoreStats accepts), result
+    queueStats,     // game, result
+    setPlayerName,  // playerName
+    setAppId,       // appId
+    setPlayers,     // players
     kindCount
 };
 
@@ -42,7 +42,7 @@ inline const ScriptExport* exportOf(StepKind kind) {
     return i < kScriptExportCount ? &kScriptExports[i] : nullptr;
 }
 
-// The texts a step of an export that reads a text draws from (its a indexes them).
+// The texts a step of an export that reads a text draws from (its `text` indexes them).
 struct TextTable {
     const char* const* texts;
     int count;
@@ -53,40 +53,39 @@ TextTable textsReadBy(StepKind kind);
 enum GameIdChoice { kGameSignExtended, kGameZeroExtended, kGameOtherApp, kGameZero, kGameChoices };
 uint64_t gameIdFor(int choice, uint32_t appId);
 
+// The most number arguments any export takes.
+constexpr int kMaxNumberArguments = 2;
+
+// A step's values, each named for what it is; a field the step's kind does not use stays 0.
 struct Step {
     StepKind kind = StepKind::runSteamCallbacks;
-    int32_t a = 0;
-    int32_t b = 0;
-    int32_t c = 0;
-    int32_t d = 0;
-
-    int32_t& field(int i) { return i == 0 ? a : i == 1 ? b : i == 2 ? c : d; }
-    int32_t field(int i) const { return i == 0 ? a : i == 1 ? b : i == 2 ? c : d; }
+    // An export step's arguments: its export's row says which it takes.
+    int32_t text = 0;                          // the text it reads: an index into textsReadBy(kind)
+    int32_t inputShape = 0;                    // that text's record: an InputShape
+    int32_t outputShape = 0;                   // the record it writes: an OutputShape
+    int32_t numbers[kMaxNumberArguments] = {}; // its number arguments in order, raw EngineNumbers
+    // A stand-in event's values.
+    int32_t request = 0;    // a SteamsimRequest
+    int32_t fault = 0;      // a SteamsimFault
+    int32_t frames = 0;     // a request's delay
+    int32_t on = 0;         // 0 or 1
+    int32_t result = 0;     // a result code
+    int32_t game = 0;       // a GameIdChoice
+    int32_t playerName = 0; // an index into kPlayerNames
+    int32_t appId = 0;      // an app ID's bits
+    int32_t players = 0;    // a number of players
 };
 
-// A step written by hand, as tests and seed sequences write them.
-inline Step makeStep(StepKind kind, int32_t a = 0, int32_t b = 0, int32_t c = 0, int32_t d = 0) {
-    Step step;
-    step.kind = kind;
-    step.a = a;
-    step.b = b;
-    step.c = c;
-    step.d = d;
-    return step;
+bool operator==(const Step& x, const Step& y);
+
+// A step written by hand, as tests and seed sequences write them: its values in the order its
+// bytes give them, that is an export's arguments in order (a text read as its index, then its
+// InputShape), an event's values in the order its StepKind lists them.
+Step makeStep(StepKind kind, std::initializer_list<int32_t> values);
+template <typename... Values> Step makeStep(StepKind kind, Values... values) {
+    return makeStep(kind, {static_cast<int32_t>(values)...});
 }
 
-// Where an export step keeps each of its arguments, as a field number (0 a, 1 b, 2 c, 3 d): a
-// number in one field, a text the export reads in two (its text's index, then its InputShape,
-// in the next field), a text it writes in one (its OutputShape). Texts are placed first: a text
-// read at a and b (a second one at c and d), a text written at b when b is free, else at the
-// first free field after it; numbers then take the free fields in order. So a number and a
-// written text keep a and b, and a read text's numbers follow it in c and d.
-struct ArgumentFields {
-    int8_t of[script_export::kMaxArguments];
-};
-ArgumentFields argumentFields(const ScriptExport& e);
-// The OutputShape of a step of an export that writes a text; -1 for any other step.
-int32_t outputShapeOf(const Step& s);
 // The numbers a step's number argument draws from: argument `number` (0 the first number) of
 // the kind's export.
 struct NumberTable {
