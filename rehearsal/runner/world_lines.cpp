@@ -194,7 +194,6 @@ bool keepStatTexts(WorldContext& context, size_t bytes, std::string& error) {
 
 // stat "name" int N | stat "name" float X
 bool readStat(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
-    line.kind = WorldLine::Stat;
     if (!r.text(line.name, "the stat's name in quotes"))
         return false;
     if (r.peekWord("int")) {
@@ -220,7 +219,6 @@ bool readStat(Reader& r, WorldContext& context, WorldLine& line, std::string& er
 // achievement "API_NAME" "Name" "Description" [hidden] [unlocked] [percent X], options in any
 // order.
 bool readAchievement(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
-    line.kind = WorldLine::Achievement;
     if (!r.text(line.name, "the achievement's API name in quotes") ||
         !r.text(line.display, "its display name in quotes") ||
         !r.text(line.description, "its description in quotes"))
@@ -253,21 +251,251 @@ bool readAchievement(Reader& r, WorldContext& context, WorldLine& line, std::str
     return true;
 }
 
+// steam available | steam unavailable [no-client | failure | no-interface] ["reason"]
+bool readSteam(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    if (!r.peekWord("unavailable"))
+        return onOff(r, "available", "unavailable", line.flag);
+    r.expectWord("unavailable");
+    line.number = STEAMSIM_INIT_NO_CLIENT;
+    if (!r.atEnd() && !r.peekString()) {
+        int failure = 0;
+        if (!r.choice(kStartFailures, 3, failure, "how Steam fails to start"))
+            return false;
+        line.number = failure;
+    }
+    if (r.peekString() && !r.text(line.name, "the reason in quotes"))
+        return false;
+    return r.end();
+}
+
+// logged on | logged off
+bool readLogged(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    return onOff(r, "on", "off", line.flag);
+}
+
+// app N
+bool readApp(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    return r.whole(line.number, 0, UINT32_MAX, "an app ID") && r.end();
+}
+
+// player "Name" [ID]
+bool readPlayer(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    line.id = 76561198000000001ull; // the stand-in's player unless the line gives an ID
+    if (!r.text(line.name, "the player's name in quotes"))
+        return false;
+    if (!r.atEnd() && !(r.steamId(line.id) && r.end()))
+        return false;
+    context.players.insert(line.id);
+    for (const auto& board : context.boards)
+        if (boardRoom(context, board.second) > kSimMaxBoardEntries) {
+            error = tooManyEntries(board.first);
+            return false;
+        }
+    return keepTexts(context, line.name.size() + 1, error);
+}
+
+bool readUserLine(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    if (!readUser(r, line))
+        return false;
+    context.users.insert(line.id);
+    if (context.users.size() > kSimMaxUsers) {
+        error = "too many users (the stand-in holds " + std::to_string(kSimMaxUsers) + ")";
+        return false;
+    }
+    return keepTexts(context,
+                     line.name.size() + 1 + (line.nickname.empty() ? 0 : line.nickname.size() + 1),
+                     error);
+}
+
+// board "Name" [ascending | descending] [numeric | seconds | milliseconds]
+bool readBoard(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    if (!r.text(line.name, "the board's name in quotes"))
+        return false;
+    if ((r.peekWord("ascending") || r.peekWord("descending")) &&
+        !r.choice(kSortMethods, 2, line.sortMethod, "sort method"))
+        return false;
+    if (!r.atEnd() && !r.choice(kDisplayTypes, 3, line.displayType, "display type"))
+        return false;
+    if (!r.end())
+        return false;
+    if (line.name.size() >= kSimBoardNameBytes) {
+        error = "a board name of " + std::to_string(line.name.size()) +
+                " bytes: Steam keeps board names below " + std::to_string(kSimBoardNameBytes) +
+                " bytes, so no such board can exist";
+        return false;
+    }
+    const bool known = context.boards.count(line.name) != 0;
+    if (!known && context.boards.size() == kSimMaxBoards) {
+        error = "too many boards (the stand-in holds " + std::to_string(kSimMaxBoards) + ")";
+        return false;
+    }
+    context.boards[line.name];
+    context.board = line.name;
+    context.hasBoard = true;
+    return known || keepTexts(context, line.name.size() + 1, error);
+}
+
+// entry ID SCORE [details N ...]: at most as many details as Steam keeps with a score
+bool readEntry(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    if (!context.hasBoard) {
+        error = "an entry needs a board line above it (board \"Name\")";
+        return false;
+    }
+    line.name = context.board;
+    if (!r.steamId(line.id) || !r.whole(line.number, INT32_MIN, INT32_MAX, "a score"))
+        return false;
+    if (!r.atEnd()) {
+        if (!r.expectWord("details"))
+            return false;
+        do {
+            int64_t detail = 0;
+            if (!r.whole(detail, INT32_MIN, INT32_MAX, "a detail"))
+                return false;
+            line.details.push_back(static_cast<int32_t>(detail));
+        } while (!r.atEnd());
+        if (line.details.size() > kSimMaxDetails) {
+            error = "too many details (Steam keeps " + std::to_string(kSimMaxDetails) +
+                    " with a score)";
+            return false;
+        }
+    }
+    std::set<uint64_t>& entries = context.boards[line.name];
+    entries.insert(line.id);
+    if (boardRoom(context, entries) > kSimMaxBoardEntries) {
+        error = tooManyEntries(line.name);
+        return false;
+    }
+    return true;
+}
+
+// fault REQUEST FAULT
+bool readFault(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    int fault = 0;
+    if (!r.choice(kRequests, kRequestCount, line.request, "request kind") ||
+        !r.choice(kFaults, 5, fault, "fault"))
+        return false;
+    line.number = fault;
+    return r.end();
+}
+
+// delay REQUEST N [frame | frames]
+bool readDelay(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    if (!r.choice(kRequests, kRequestCount, line.request, "request kind") ||
+        !r.whole(line.number, 0, kMaxFrames, "a number of frames"))
+        return false;
+    if (r.peekWord("frame") || r.peekWord("frames"))
+        r.expectWord(r.peekWord("frame") ? "frame" : "frames");
+    return r.end();
+}
+
+// stats result N
+bool readStatsResult(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    return r.expectWord("result") && r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") &&
+           r.end();
+}
+
+// store accepted | store rejected | store result N
+bool readStore(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    line.flag = true;
+    line.number = 1;
+    if (r.peekWord("accepted"))
+        return r.expectWord("accepted") && r.end();
+    if (r.peekWord("rejected")) {
+        line.flag = false;
+        return r.expectWord("rejected") && r.end();
+    }
+    if (r.peekWord("result"))
+        return r.expectWord("result") &&
+               r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") && r.end();
+    return r.fail("\"accepted\", \"rejected\" or \"result N\"");
+}
+
+// players N
+bool readPlayers(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+    return r.whole(line.number, 0, INT32_MAX, "a number of players") && r.end();
+}
+
+int numberOf(const WorldLine& line) {
+    return static_cast<int>(line.number);
+}
+
+} // namespace
+
+// Each world word with how its line is read and the steamsim_* calls that apply it, in the
+// order messages list them.
+struct WorldWord {
+    const char* word;
+    bool (*read)(Reader& r, WorldContext& context, WorldLine& line, std::string& error);
+    void (*apply)(const WorldLine& line);
+};
+
+namespace {
+
+const WorldWord kWorldWords[] = {
+    {"steam", readSteam,
+     [](const WorldLine& l) {
+         steamsim_set_init_failure(l.flag ? STEAMSIM_INIT_OK : numberOf(l),
+                                   l.flag || l.name.empty() ? nullptr : l.name.c_str());
+     }},
+    {"logged", readLogged, [](const WorldLine& l) { steamsim_set_logged_on(l.flag ? 1 : 0); }},
+    {"app", readApp,
+     [](const WorldLine& l) { steamsim_set_app_id(static_cast<uint32_t>(l.number)); }},
+    {"player", readPlayer, [](const WorldLine& l) { steamsim_set_player(l.name.c_str(), l.id); }},
+    {"user", readUserLine,
+     [](const WorldLine& l) {
+         steamsim_add_user(l.id, l.name.c_str(), l.nickname.c_str(), l.flag ? 1 : 0, numberOf(l));
+     }},
+    {"board", readBoard,
+     [](const WorldLine& l) {
+         steamsim_add_sorted_board(l.name.c_str(), l.sortMethod, l.displayType);
+     }},
+    {"entry", readEntry,
+     [](const WorldLine& l) {
+         steamsim_add_entry_details(l.name.c_str(), l.id, numberOf(l), l.details.data(),
+                                    static_cast<int>(l.details.size()));
+     }},
+    {"fault", readFault, [](const WorldLine& l) { steamsim_set_fault(l.request, numberOf(l)); }},
+    {"delay", readDelay, [](const WorldLine& l) { steamsim_set_delay(l.request, numberOf(l)); }},
+    {"stats", readStatsResult, [](const WorldLine& l) { steamsim_set_stats_result(numberOf(l)); }},
+    {"store", readStore,
+     [](const WorldLine& l) { steamsim_set_store_result(l.flag ? 1 : 0, numberOf(l)); }},
+    {"stat", readStat,
+     [](const WorldLine& l) {
+         if (l.isFloat)
+             steamsim_set_stat_float(l.name.c_str(), static_cast<float>(l.real));
+         else
+             steamsim_set_stat_int(l.name.c_str(), static_cast<int32_t>(l.number));
+     }},
+    {"achievement", readAchievement,
+     [](const WorldLine& l) {
+         steamsim_add_achievement(l.name.c_str(), l.display.c_str(), l.description.c_str(),
+                                  l.hidden ? 1 : 0, l.unlocked ? 1 : 0, static_cast<float>(l.real));
+     }},
+    {"players", readPlayers,
+     [](const WorldLine& l) { steamsim_set_players(static_cast<int32_t>(l.number)); }},
+};
+
+const WorldWord* findWorldWord(const std::string& word) {
+    for (const WorldWord& w : kWorldWords)
+        if (word == w.word)
+            return &w;
+    return nullptr;
+}
+
 } // namespace
 
 const char* worldWords() {
-    return "steam, logged, app, player, user, board, entry, fault, delay, stats, store, stat, "
-           "achievement, players";
+    static const std::string list = [] {
+        std::string out;
+        for (const WorldWord& w : kWorldWords)
+            out += std::string(out.empty() ? "" : ", ") + w.word;
+        return out;
+    }();
+    return list.c_str();
 }
 
 bool isWorldWord(const std::string& word) {
-    static const char* const kWords[] = {"steam", "logged", "app",         "player", "user",
-                                         "board", "entry",  "fault",       "delay",  "stats",
-                                         "store", "stat",   "achievement", "players"};
-    for (const char* w : kWords)
-        if (word == w)
-            return true;
-    return false;
+    return findWorldWord(word) != nullptr;
 }
 
 bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, WorldLine& line,
@@ -277,221 +505,15 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
     if (!r.word(first, "a world line"))
         return false;
     line = WorldLine();
-    if (first == "steam") {
-        // steam unavailable [no-client | failure | no-interface] ["reason"]
-        line.kind = WorldLine::Available;
-        if (!r.peekWord("unavailable"))
-            return onOff(r, "available", "unavailable", line.flag);
-        r.expectWord("unavailable");
-        line.number = STEAMSIM_INIT_NO_CLIENT;
-        if (!r.atEnd() && !r.peekString()) {
-            int failure = 0;
-            if (!r.choice(kStartFailures, 3, failure, "how Steam fails to start"))
-                return false;
-            line.number = failure;
-        }
-        if (r.peekString() && !r.text(line.name, "the reason in quotes"))
-            return false;
-        return r.end();
+    line.word = findWorldWord(first);
+    if (line.word == nullptr) {
+        error =
+            "unknown world line \"" + first + "\" (world lines start with " + worldWords() + ")";
+        return false;
     }
-    if (first == "logged") {
-        line.kind = WorldLine::LoggedOn;
-        return onOff(r, "on", "off", line.flag);
-    }
-    if (first == "app") {
-        line.kind = WorldLine::AppId;
-        return r.whole(line.number, 0, UINT32_MAX, "an app ID") && r.end();
-    }
-    if (first == "player") {
-        line.kind = WorldLine::Player;
-        line.id = 76561198000000001ull; // the stand-in's player unless the line gives an ID
-        if (!r.text(line.name, "the player's name in quotes"))
-            return false;
-        if (!r.atEnd() && !(r.steamId(line.id) && r.end()))
-            return false;
-        context.players.insert(line.id);
-        for (const auto& board : context.boards)
-            if (boardRoom(context, board.second) > kSimMaxBoardEntries) {
-                error = tooManyEntries(board.first);
-                return false;
-            }
-        return keepTexts(context, line.name.size() + 1, error);
-    }
-    if (first == "user") {
-        line.kind = WorldLine::User;
-        if (!readUser(r, line))
-            return false;
-        context.users.insert(line.id);
-        if (context.users.size() > kSimMaxUsers) {
-            error = "too many users (the stand-in holds " + std::to_string(kSimMaxUsers) + ")";
-            return false;
-        }
-        return keepTexts(
-            context, line.name.size() + 1 + (line.nickname.empty() ? 0 : line.nickname.size() + 1),
-            error);
-    }
-    if (first == "board") {
-        line.kind = WorldLine::Board;
-        if (!r.text(line.name, "the board's name in quotes"))
-            return false;
-        // board "Name" [ascending | descending] [numeric | seconds | milliseconds]
-        if ((r.peekWord("ascending") || r.peekWord("descending")) &&
-            !r.choice(kSortMethods, 2, line.sortMethod, "sort method"))
-            return false;
-        if (!r.atEnd() && !r.choice(kDisplayTypes, 3, line.displayType, "display type"))
-            return false;
-        if (!r.end())
-            return false;
-        if (line.name.size() >= kSimBoardNameBytes) {
-            error = "a board name of " + std::to_string(line.name.size()) +
-                    " bytes: Steam keeps board names below " + std::to_string(kSimBoardNameBytes) +
-                    " bytes, so no such board can exist";
-            return false;
-        }
-        const bool known = context.boards.count(line.name) != 0;
-        if (!known && context.boards.size() == kSimMaxBoards) {
-            error = "too many boards (the stand-in holds " + std::to_string(kSimMaxBoards) + ")";
-            return false;
-        }
-        context.boards[line.name];
-        context.board = line.name;
-        context.hasBoard = true;
-        return known || keepTexts(context, line.name.size() + 1, error);
-    }
-    if (first == "entry") {
-        line.kind = WorldLine::Entry;
-        if (!context.hasBoard) {
-            error = "an entry needs a board line above it (board \"Name\")";
-            return false;
-        }
-        line.name = context.board;
-        if (!r.steamId(line.id) || !r.whole(line.number, INT32_MIN, INT32_MAX, "a score"))
-            return false;
-        // entry ID SCORE [details N ...]: at most as many as Steam keeps with a score
-        if (!r.atEnd()) {
-            if (!r.expectWord("details"))
-                return false;
-            do {
-                int64_t detail = 0;
-                if (!r.whole(detail, INT32_MIN, INT32_MAX, "a detail"))
-                    return false;
-                line.details.push_back(static_cast<int32_t>(detail));
-            } while (!r.atEnd());
-            if (line.details.size() > kSimMaxDetails) {
-                error = "too many details (Steam keeps " + std::to_string(kSimMaxDetails) +
-                        " with a score)";
-                return false;
-            }
-        }
-        std::set<uint64_t>& entries = context.boards[line.name];
-        entries.insert(line.id);
-        if (boardRoom(context, entries) > kSimMaxBoardEntries) {
-            error = tooManyEntries(line.name);
-            return false;
-        }
-        return true;
-    }
-    if (first == "fault" || first == "delay") {
-        line.kind = first == "fault" ? WorldLine::Fault : WorldLine::Delay;
-        if (!r.choice(kRequests, kRequestCount, line.request, "request kind"))
-            return false;
-        if (line.kind == WorldLine::Fault) {
-            int fault = 0;
-            if (!r.choice(kFaults, 5, fault, "fault"))
-                return false;
-            line.number = fault;
-            return r.end();
-        }
-        if (!r.whole(line.number, 0, kMaxFrames, "a number of frames"))
-            return false;
-        if (r.peekWord("frame") || r.peekWord("frames"))
-            r.expectWord(r.peekWord("frame") ? "frame" : "frames");
-        return r.end();
-    }
-    if (first == "stats") {
-        line.kind = WorldLine::StatsResult;
-        return r.expectWord("result") &&
-               r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") && r.end();
-    }
-    if (first == "store") {
-        line.kind = WorldLine::Store;
-        line.flag = true;
-        line.number = 1;
-        if (r.peekWord("accepted"))
-            return r.expectWord("accepted") && r.end();
-        if (r.peekWord("rejected")) {
-            line.flag = false;
-            return r.expectWord("rejected") && r.end();
-        }
-        if (r.peekWord("result"))
-            return r.expectWord("result") &&
-                   r.whole(line.number, INT32_MIN, INT32_MAX, "a result code") && r.end();
-        return r.fail("\"accepted\", \"rejected\" or \"result N\"");
-    }
-    if (first == "stat")
-        return readStat(r, context, line, error);
-    if (first == "achievement")
-        return readAchievement(r, context, line, error);
-    if (first == "players") {
-        line.kind = WorldLine::Players;
-        return r.whole(line.number, 0, INT32_MAX, "a number of players") && r.end();
-    }
-    error = "unknown world line \"" + first + "\" (world lines start with " + worldWords() + ")";
-    return false;
+    return line.word->read(r, context, line, error);
 }
 
 void applyWorldLine(const WorldLine& line) {
-    const int number = static_cast<int>(line.number);
-    switch (line.kind) {
-    case WorldLine::Available:
-        steamsim_set_init_failure(line.flag ? STEAMSIM_INIT_OK : number,
-                                  line.flag || line.name.empty() ? nullptr : line.name.c_str());
-        break;
-    case WorldLine::LoggedOn:
-        steamsim_set_logged_on(line.flag ? 1 : 0);
-        break;
-    case WorldLine::AppId:
-        steamsim_set_app_id(static_cast<uint32_t>(line.number));
-        break;
-    case WorldLine::Player:
-        steamsim_set_player(line.name.c_str(), line.id);
-        break;
-    case WorldLine::User:
-        steamsim_add_user(line.id, line.name.c_str(), line.nickname.c_str(), line.flag ? 1 : 0,
-                          number);
-        break;
-    case WorldLine::Board:
-        steamsim_add_sorted_board(line.name.c_str(), line.sortMethod, line.displayType);
-        break;
-    case WorldLine::Entry:
-        steamsim_add_entry_details(line.name.c_str(), line.id, number, line.details.data(),
-                                   static_cast<int>(line.details.size()));
-        break;
-    case WorldLine::Fault:
-        steamsim_set_fault(line.request, number);
-        break;
-    case WorldLine::Delay:
-        steamsim_set_delay(line.request, number);
-        break;
-    case WorldLine::StatsResult:
-        steamsim_set_stats_result(number);
-        break;
-    case WorldLine::Store:
-        steamsim_set_store_result(line.flag ? 1 : 0, number);
-        break;
-    case WorldLine::Stat:
-        if (line.isFloat)
-            steamsim_set_stat_float(line.name.c_str(), static_cast<float>(line.real));
-        else
-            steamsim_set_stat_int(line.name.c_str(), static_cast<int32_t>(line.number));
-        break;
-    case WorldLine::Achievement:
-        steamsim_add_achievement(line.name.c_str(), line.display.c_str(), line.description.c_str(),
-                                 line.hidden ? 1 : 0, line.unlocked ? 1 : 0,
-                                 static_cast<float>(line.real));
-        break;
-    case WorldLine::Players:
-        steamsim_set_players(static_cast<int32_t>(line.number));
-        break;
-    }
+    line.word->apply(line);
 }

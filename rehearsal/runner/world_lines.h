@@ -16,40 +16,27 @@
 
 #include "rehearsal/runner/tokens.h"
 
+// A world word: how its line is read and applied (world_lines.cpp holds one for each word).
+struct WorldWord;
+
+// One world line as read, in the fields its first word uses.
 struct WorldLine {
-    enum Kind {
-        Available,
-        LoggedOn,
-        AppId,
-        Player,
-        User,
-        Board,
-        Entry,
-        Fault,
-        Delay,
-        StatsResult,
-        Store,
-        Stat,
-        Achievement,
-        Players
-    };
-    Kind kind = Available;
-    bool flag = false;  // Available, LoggedOn, User (friend), Store (accepted)
-    uint64_t id = 0;    // Player, User, Entry: a Steam ID
-    int64_t number = 0; // AppId, Entry (score), Fault (fault), Delay (frames), results,
-                        // User (frames until the name arrives), Available (how it fails)
-    int request = 0;    // Fault, Delay: which kind of request
-    std::string name;   // Player, User: persona name; Board, Entry: the board; Available: the
-                        // reason the start routine gives; Stat, Achievement: the API name
+    const WorldWord* word = nullptr;
+    bool flag = false;  // steam (available), logged (on), user (friend), store (accepted)
+    uint64_t id = 0;    // player, user, entry: a Steam ID
+    int64_t number = 0; // app (ID), entry (score), fault (fault), delay (frames), results,
+                        // user (frames until the name arrives), steam (how it fails), players
+    int request = 0;    // fault, delay: which kind of request
+    std::string name;   // player, user: persona name; board, entry: the board; steam: the
+                        // reason the start routine gives; stat, achievement: the API name
     std::string nickname;
-    std::vector<int32_t> details; // Entry
-    int sortMethod = 2;           // Board: 1 ascending, 2 descending
-    int displayType = 1;          // Board: 1 numeric, 2 seconds, 3 milliseconds
-    // Stat, Achievement, Players
-    bool isFloat = false;    // Stat: a float stat (value in `real`), else an int (in `number`)
-    double real = 0;         // Stat: a float's value; Achievement: the percent
-    std::string display;     // Achievement: the "name" attribute
-    std::string description; // Achievement: the "desc" attribute
+    std::vector<int32_t> details; // entry
+    int sortMethod = 2;           // board: 1 ascending, 2 descending
+    int displayType = 1;          // board: 1 numeric, 2 seconds, 3 milliseconds
+    bool isFloat = false;         // stat: a float stat (value in `real`), else an int (in `number`)
+    double real = 0;              // stat: a float's value; achievement: the percent
+    std::string display;          // achievement: the "name" attribute
+    std::string description;      // achievement: the "desc" attribute
     bool hidden = false;
     bool unlocked = false;
 };
@@ -71,7 +58,7 @@ struct WorldContext {
 
 // True when the line's first word starts a world line.
 bool isWorldWord(const std::string& word);
-// The world words, for messages ("steam, logged, app, ...").
+// The world words, for messages ("steam, logged, app, ..."), from the same table.
 const char* worldWords();
 
 bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, WorldLine& line,
