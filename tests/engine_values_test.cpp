@@ -1,7 +1,11 @@
-// EngineNumber conversions and the EngineString capacity rule.
+// EngineNumber conversions, the EngineString capacity rule, the one UTF-8 cut beneath it and the
+// debug-line formatter that cuts with it.
 #include <gtest/gtest.h>
 #include <limits.h>
 
+#include "rehearsal/loader/debug_capture.h"
+#include "tavrix/engine/debug_output.h"
+#include "tavrix/engine/utf8_fit.h"
 #include "tests/support/engine_values.h"
 
 TEST(EngineNumber, InputRoundsTowardMinusInfinity) {
@@ -82,6 +86,52 @@ TEST(EngineString, WriteObeysCapacityAndCutsAtCharacterBoundary) {
         EXPECT_EQ(s.text(), c.expected) << "capacity " << c.capacity;
         EXPECT_TRUE(s.intact()) << "capacity " << c.capacity;
     }
+}
+
+// The cut itself, with the length given apart from the text: the kept board name and the debug
+// lines ask it with a length that strnlen capped at the capacity.
+TEST(Utf8Fit, KeepsWholeCharactersBelowTheCapacity) {
+    const char* euro = "ab\xE2\x82\xAC"; // a b €: 5 bytes
+    const struct {
+        const char* text;
+        size_t length;
+        size_t capacity;
+        size_t expected;
+    } cases[] = {
+        {"abc", 3, 0, 0},
+        {"abc", 3, 4, 3},
+        {"abc", 3, 3, 2}, // the NUL needs its byte
+        {"abc", 2, 3, 2}, // a length below the capacity is taken as given
+        {euro, 5, 6, 5},
+        {euro, 5, 5, 2}, // "€" would be split after its first 2 bytes: it goes whole
+        {euro, 5, 4, 2},
+        {euro, 5, 3, 2},
+        {euro, 4, 4, 2},
+        {"\xE2\x82\xAC", 3, 2, 0},
+        {"\x80\x80\x80\x80\x80", 5, 5, 4}, // not UTF-8: keeps capacity - 1 bytes
+        {"\x80\xAC", 2, 2, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8Fit(c.text, c.length, c.capacity), c.expected)
+            << c.length << " bytes, capacity " << c.capacity;
+}
+
+TEST(DebugLine, JoinsItsPiecesAndCutsTheDetailAtACharacterBoundary) {
+    debug_capture::install();
+    debug_capture::take();
+    writeDebugLine("getStatInt", " failed: ", "races");
+    // 13 bytes of "what failed: " and 240 of x leave 1 byte before the line feed: no room for "€".
+    const std::string detail = std::string(240, 'x') + "\xE2\x82\xAC" + "tail";
+    writeDebugLine("what", " failed: ", detail.c_str());
+    writeDebugLine("", "", "");
+    const std::vector<std::string> lines = debug_capture::take();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "getStatInt failed: races\n");
+    EXPECT_EQ(lines[1], "what failed: " + std::string(240, 'x') + "\n");
+    EXPECT_EQ(lines[2], "\n");
+    const std::string longest(300, 'y');
+    writeDebugLine(longest.c_str(), longest.c_str(), longest.c_str());
+    EXPECT_EQ(debug_capture::take(), std::vector<std::string>{std::string(254, 'y') + "\n"});
 }
 
 TEST(EngineString, CapacityZeroWritesNothing) {

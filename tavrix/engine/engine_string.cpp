@@ -2,34 +2,14 @@
 
 #include <string.h>
 
-namespace {
-bool isContinuationByte(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-} // namespace
-
-size_t engineStringFit(const char* text, size_t length, uint32_t capacity) {
-    if (capacity == 0)
-        return 0;
-    if (length < capacity)
-        return length;
-    size_t cut = capacity - 1;
-    // A UTF-8 character is at most 4 bytes: back off at most 3 continuation bytes, so that
-    // text that is not UTF-8 still keeps what fits.
-    for (int i = 0; i < 3 && cut > 0 && isContinuationByte(static_cast<unsigned char>(text[cut]));
-         ++i)
-        --cut;
-    if (isContinuationByte(static_cast<unsigned char>(text[cut])))
-        cut = capacity - 1;
-    return cut;
-}
+#include "tavrix/engine/utf8_fit.h"
 
 bool engineStringWriteText(EngineString* record, const char* text, size_t length) {
     if (record == nullptr || record->chars == nullptr)
         return false;
     if (record->capacity <= 0)
         return true;
-    const size_t n = engineStringFit(text, length, static_cast<uint32_t>(record->capacity));
+    const size_t n = utf8Fit(text, length, static_cast<uint32_t>(record->capacity));
     memcpy(record->chars, text, n);
     record->chars[n] = '\0';
     return true;

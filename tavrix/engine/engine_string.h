@@ -2,8 +2,8 @@
 //
 // The plugin reads the character buffer at byte offset 12 and the capacity at 16 (32-bit build;
 // the native build keeps the field order). A write never goes past the capacity, which counts
-// the terminating NUL: a longer text is cut after its last whole UTF-8 character, the buffer
-// always ends with a NUL, and a capacity of 0 or below writes nothing (the host's count is a
+// the terminating NUL: a longer text is cut after its last whole UTF-8 character (utf8Fit), the
+// buffer always ends with a NUL, and a capacity of 0 or below writes nothing (the host's count is a
 // signed 32-bit word; a negative one never means a large buffer). No other field is changed.
 #pragma once
 
@@ -31,6 +31,3 @@ inline const char* engineStringText(const EngineString* record) {
 bool engineStringWrite(EngineString* record, const char* text);
 // The same for a text whose length in bytes is known.
 bool engineStringWriteText(EngineString* record, const char* text, size_t length);
-
-// How many bytes of text fit in a buffer of the given capacity, cut at a character boundary.
-size_t engineStringFit(const char* text, size_t length, uint32_t capacity);

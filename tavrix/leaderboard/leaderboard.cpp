@@ -3,15 +3,8 @@
 #include <string.h>
 
 #include "tavrix/engine/debug_output.h"
+#include "tavrix/engine/utf8_fit.h"
 #include "tavrix/steam/steam_context.h"
-
-namespace {
-
-RequestStatus armed(SteamAPICall_t call) {
-    return call != 0 ? kRequestPending : kRequestFailed;
-}
-
-} // namespace
 
 Leaderboard::Leaderboard()
     : leaderboardHandle(0), entryCount(0), entries(), scoresReady(false),
@@ -211,10 +204,9 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
 void Leaderboard::keepBoardName() {
     const char* name = askBoardName();
     leaderboardNameKept = name != nullptr;
-    size_t n = name != nullptr ? strnlen(name, sizeof(leaderboardName)) : 0;
-    if (n == sizeof(leaderboardName))
-        for (--n; n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80;)
-            --n;
+    const size_t n = name != nullptr ? utf8Fit(name, strnlen(name, sizeof(leaderboardName)),
+                                               sizeof(leaderboardName))
+                                     : 0;
     if (n > 0)
         memcpy(leaderboardName, name, n);
     leaderboardName[n] = '\0';

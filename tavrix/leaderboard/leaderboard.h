@@ -26,7 +26,7 @@
 // row of the fixed 10 x 64 table, emptied with the slot.
 #pragma once
 
-#include "tavrix/steam/request_status.h"
+#include "tavrix/service/request_status.h"
 #include "tavrix/steam/steam_callback.h"
 
 class Leaderboard {

@@ -2,33 +2,8 @@
 
 #include <string.h>
 
-#include "tavrix/engine/debug_output.h"
-#include "tavrix/engine/decimal_text.h"
 #include "tavrix/stats/failure_line.h"
 #include "tavrix/steam/steam_context.h"
-
-namespace {
-
-// Writes "<what> - failed, <result>\n", at most 127 characters and the NUL.
-void writeFailure(const char* what, int32_t result) {
-    char line[128];
-    char digits[24];
-    const char* number = decimalText(static_cast<int64_t>(result), digits + sizeof(digits) - 1);
-    const size_t whatLength = strnlen(what, 64);
-    char* p = line;
-    memcpy(p, what, whatLength);
-    p += whatLength;
-    memcpy(p, " - failed, ", 11);
-    p += 11;
-    const size_t numberLength = strlen(number);
-    memcpy(p, number, numberLength);
-    p += numberLength;
-    p[0] = '\n';
-    p[1] = '\0';
-    writeDebugLine(line);
-}
-
-} // namespace
 
 Achivements::Achivements()
     : appId(0), statsReady(false), statsReceivedCallback(this, &Achivements::handleStatsReceived),
@@ -202,7 +177,7 @@ void Achivements::handleStatsReceived(UserStatsReceived_t* payload) {
         return;
     }
     statsRequestStatus = kRequestFailed;
-    writeFailure("RequestStats", payload->result);
+    writeResultFailure("RequestStats", payload->result);
 }
 
 void Achivements::handleStatsStored(UserStatsStored_t* payload) {
@@ -213,7 +188,7 @@ void Achivements::handleStatsStored(UserStatsStored_t* payload) {
         return;
     }
     storeRequestStatus = kRequestFailed;
-    writeFailure("StatsStored", payload->result);
+    writeResultFailure("StatsStored", payload->result);
 }
 
 void Achivements::handleAchievementStored(UserAchievementStored_t*) {}

@@ -13,8 +13,8 @@
 // answer for this app then sets it to 1 or -1. The global figures live beside, in GlobalFigures.
 #pragma once
 
+#include "tavrix/service/request_status.h"
 #include "tavrix/stats/global_figures.h"
-#include "tavrix/steam/request_status.h"
 #include "tavrix/steam/steam_callback.h"
 
 class Achivements {

@@ -3,14 +3,6 @@
 #include "tavrix/stats/failure_line.h"
 #include "tavrix/steam/steam_context.h"
 
-namespace {
-
-RequestStatus armed(SteamAPICall_t call) {
-    return call != 0 ? kRequestPending : kRequestFailed;
-}
-
-} // namespace
-
 GlobalFigures::GlobalFigures()
     : percentagesRequestStatus(kRequestPending), playersRequestStatus(kRequestPending),
       percentagesReceived(false), playerCount(0) {}

@@ -11,7 +11,7 @@
 // later failure, as Steam keeps them. Construction calls nothing in Steam.
 #pragma once
 
-#include "tavrix/steam/request_status.h"
+#include "tavrix/service/request_status.h"
 #include "tavrix/steam/steam_callback.h"
 
 class GlobalFigures {
