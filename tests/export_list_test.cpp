@@ -1,6 +1,6 @@
-// The export list is the only list of exports: the module definition file that makes the DLL's
-// export table, and the README's export reference, name exactly its exports and A6_DLLAPI, and
-// the reference gives each export the "no service" result of its row.
+// The export list is the only list of exports: the module definition file the build makes from
+// it for the DLL's export table, and the README's export reference, name exactly its exports and
+// A6_DLLAPI, and the reference gives each export the "no service" result of its row.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -97,9 +97,9 @@ std::string differences(const std::set<std::string>& want, const std::set<std::s
 } // namespace
 
 TEST(ExportList, ModuleDefinitionNamesExactlyTheListedExports) {
-    const std::string def = readFile(TAVRIX_SOURCE_DIR "/tavrix/exports/tavrix.def");
-    ASSERT_FALSE(def.empty());
-    EXPECT_EQ(differences(listedNames(), defNames(def)), "") << "tavrix/exports/tavrix.def";
+    const std::string def = readFile(TAVRIX_MODULE_DEFINITION);
+    ASSERT_FALSE(def.empty()) << TAVRIX_MODULE_DEFINITION;
+    EXPECT_EQ(differences(listedNames(), defNames(def)), "") << TAVRIX_MODULE_DEFINITION;
 }
 
 TEST(ExportList, ReadmeReferenceNamesExactlyTheListedExports) {

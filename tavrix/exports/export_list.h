@@ -1,8 +1,8 @@
 // The script exports, one row each: the only list of them. The declarations
 // (tavrix/exports/exports.h), the table hosts and tests call them through
-// (tavrix/exports/export_table.h) and the tests' walks over every export are made from it;
-// tavrix.def and the README's export reference are checked against it, and each export's definition
-// must have the type its row gives.
+// (tavrix/exports/export_table.h), the DLL's module definition file (cmake/module_definition.cmake)
+// and the tests' walks over every export are made from it; the README's export reference is
+// checked against it, and each export's definition must have the type its row gives.
 //
 // X(name, result, service, noService, refused, arguments...)
 //   result     what the number means: Int, Number (a value with a fraction), Truth (1 or 0),
