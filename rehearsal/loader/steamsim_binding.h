@@ -4,8 +4,9 @@
 // function here calls the one of the bound library, which this process keeps loaded, so the
 // world survives Valve's library unloading the client at shutdown.
 //
-// It covers the world's functions, not the ones that reach into registration and dispatch,
-// which only the steam_api face has. Before binding, each does nothing and answers 0.
+// It covers the rows of the control API's list that reach the world alone (face World in
+// steamsim.h), not the ones only the steam_api face has. Before binding, each does nothing and
+// answers 0.
 #pragma once
 
 #include <string>

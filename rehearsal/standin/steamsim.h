@@ -28,62 +28,16 @@ bool STEAMSIM_API SteamAPI_Init(void);
 int32_t STEAMSIM_API SteamInternal_SteamAPI_Init(const char* versions, char* message);
 int32_t STEAMSIM_API SteamAPI_InitFlat(char* message);
 
-// ---- the world ----
-// Back to the defaults: Steam available, logged on, app ID 480, player "Player" with Steam ID
-// 76561198000000001, no boards, no other users, no faults, stats result 1, StoreStats true,
-// no registrations, nothing queued, counters, log and violations at 0, Steam not started.
-void STEAMSIM_API steamsim_reset(void);
-void STEAMSIM_API steamsim_set_available(int available); // 0: as STEAMSIM_INIT_NO_CLIENT
-
-// How the start routine fails from now on, with the result codes of SDK 1.58's
-// SteamInternal_SteamAPI_Init (the older SteamAPI_Init answers false for each). message null or
-// "" gives the failure's usual reason; STEAMSIM_INIT_OK lets Steam start again.
+// How the start routine fails (steamsim_set_init_failure), with the result codes of SDK 1.58's
+// SteamInternal_SteamAPI_Init (the older SteamAPI_Init answers false for each).
 enum SteamsimInitResult {
     STEAMSIM_INIT_OK = 0,
     STEAMSIM_INIT_FAILED = 1,       // generic: no client library, no connection, no app ID
     STEAMSIM_INIT_NO_CLIENT = 2,    // no Steam client running
     STEAMSIM_INIT_NO_INTERFACE = 3, // an interface version the client does not know
 };
-void STEAMSIM_API steamsim_set_init_failure(int result, const char* message);
-// 1 in the newer form (SDK 1.58 and later: SteamInternal_SteamAPI_Init and SteamAPI_InitFlat,
-// no SteamAPI_Init), 0 in the older form (SteamAPI_Init only).
-int STEAMSIM_API steamsim_newer_init(void);
-void STEAMSIM_API steamsim_set_logged_on(int loggedOn);
-void STEAMSIM_API steamsim_set_app_id(uint32_t appId);
-void STEAMSIM_API steamsim_set_player(const char* personaName, uint64_t steamId);
-// The client getter for this version string (or "SteamClient017" for the client itself)
-// answers null from now on.
-void STEAMSIM_API steamsim_withhold_interface(const char* version);
 
-// A user other than the player. nickname may be null or "" (none set). A friend appears in
-// friends downloads. A user whose name arrives late is unknown to GetFriendPersonaName ("")
-// until nameDelayFrames frames after RequestUserInformation asked for it; 0 means known.
-void STEAMSIM_API steamsim_add_user(uint64_t steamId, const char* personaName, const char* nickname,
-                                    int isFriend, int nameDelayFrames);
-
-// Boards. Handles are non-zero and stable. Entries are ranked by score, highest first (rank 1),
-// ties in the order they were added. Adding an entry for a user already on the board
-// replaces that user's score.
-uint64_t STEAMSIM_API steamsim_add_board(const char* name);
-// A board ranked by sortMethod (1 ascending: the lowest score is rank 1; anything else
-// descending), shown as displayType (1 numeric, 2 seconds, 3 milliseconds). steamsim_add_board
-// is descending and numeric.
-uint64_t STEAMSIM_API steamsim_add_sorted_board(const char* name, int sortMethod, int displayType);
-void STEAMSIM_API steamsim_add_entry(const char* board, uint64_t steamId, int32_t score);
-// An entry carrying details (at most 64 kept; null or a count of 0: none).
-void STEAMSIM_API steamsim_add_entry_details(const char* board, uint64_t steamId, int32_t score,
-                                             const int32_t* details, int detailCount);
-int STEAMSIM_API steamsim_board_entry_count(const char* board);
-// The user's score on the board, or INT32_MIN when the user has no entry.
-int32_t STEAMSIM_API steamsim_board_score(const char* board, uint64_t steamId);
-// The details of the user's entry: copies up to max of them into out and returns how many the
-// entry has, or -1 when the user has no entry.
-int STEAMSIM_API steamsim_board_details(const char* board, uint64_t steamId, int32_t* out, int max);
-// 0 when no such board exists, 1 for a board of the world, 2 for one a find-or-create request
-// made; and its sort method and display type.
-int STEAMSIM_API steamsim_board_info(const char* board, int* sortMethod, int* displayType);
-
-// ---- faults, per request kind, until changed ----
+// The request kinds faults and delays are set for, and the faults.
 enum SteamsimRequest {
     STEAMSIM_FIND = 0,        // FindLeaderboard
     STEAMSIM_DOWNLOAD = 1,    // DownloadLeaderboardEntries
@@ -101,98 +55,196 @@ enum SteamsimFault {
     STEAMSIM_FAULT_NOT_FOUND = 4,  // find: the board is reported missing even if it exists;
                                    // upload and players: success flag 0; percentages: result 2
 };
-void STEAMSIM_API steamsim_set_fault(int request, int fault);
-void STEAMSIM_API steamsim_set_delay(int request, int frames);
-// From now on GetDownloadedLeaderboardEntry for this index returns false, after filling the
-// record with junk bytes as a half-done read might (-1: every read succeeds again).
-void STEAMSIM_API steamsim_refuse_entry_read(int index);
-// From now on every entry read reports this details count, as a Steam whose count disagrees
-// with what it holds: the buffer gets the entry's details, then zeros, up to the count or the
-// buffer's end (any value below -1 is reported as given; -1: each entry's own count again).
-void STEAMSIM_API steamsim_report_entry_details(int count);
 
-// Stats: the result code of the UserStatsReceived_t that RequestCurrentStats queues, and what
-// StoreStats returns and the result code of the UserStatsStored_t it queues.
-void STEAMSIM_API steamsim_set_stats_result(int32_t result);
-void STEAMSIM_API steamsim_set_store_result(int accepted, int32_t result);
-int STEAMSIM_API steamsim_achievement_unlocked(const char* name); // SetAchievement seen for it
+// The control API, one row per function: the only list of it. Its declarations below, both
+// faces' module definition files (rehearsal/standin/CMakeLists.txt) and the loader's run-time
+// binding (rehearsal/loader/steamsim_binding.cpp) are made from it.
+//
+// X(face, result, name, parameters, arguments)
+//   face        World: the function reaches the world alone, so both faces export it and the
+//               loader binds it; SteamApiFace: only the stand-in's steam_api face has it, as it
+//               reaches into registration and dispatch (which Valve's library owns beside the
+//               client face) or tells that face's form
+//   parameters  the C parameter list; arguments: its names, as a call passes them on
+// clang-format off
+#define STEAMSIM_CONTROL_API(X)                                                                    \
+    /* ---- the world ---- */                                                                      \
+    /* Back to the defaults: Steam available, logged on, app ID 480, player "Player" with Steam ID \
+       76561198000000001, no boards, no other users, no faults, stats result 1, StoreStats true,   \
+       no registrations, nothing queued, counters, log and violations at 0, Steam not started. */  \
+    X(World, void, steamsim_reset, (void), ())                                                     \
+    /* 0: as STEAMSIM_INIT_NO_CLIENT. */                                                           \
+    X(World, void, steamsim_set_available, (int available), (available))                           \
+    /* How the start routine fails from now on (a SteamsimInitResult). message null or "" gives    \
+       the failure's usual reason; STEAMSIM_INIT_OK lets Steam start again. */                     \
+    X(World, void, steamsim_set_init_failure, (int result, const char* message),                   \
+      (result, message))                                                                           \
+    /* 1 in the newer form (SDK 1.58 and later: SteamInternal_SteamAPI_Init and SteamAPI_InitFlat, \
+       no SteamAPI_Init), 0 in the older form (SteamAPI_Init only). */                             \
+    X(SteamApiFace, int, steamsim_newer_init, (void), ())                                          \
+    X(World, void, steamsim_set_logged_on, (int loggedOn), (loggedOn))                             \
+    X(World, void, steamsim_set_app_id, (uint32_t appId), (appId))                                 \
+    X(World, void, steamsim_set_player, (const char* personaName, uint64_t steamId),               \
+      (personaName, steamId))                                                                      \
+    /* The client getter for this version string (or "SteamClient017" for the client itself)       \
+       answers null from now on. */                                                                \
+    X(World, void, steamsim_withhold_interface, (const char* version), (version))                  \
+    /* A user other than the player. nickname may be null or "" (none set). A friend appears in    \
+       friends downloads. A user whose name arrives late is unknown to GetFriendPersonaName ("")   \
+       until nameDelayFrames frames after RequestUserInformation asked for it; 0 means known. */   \
+    X(World, void, steamsim_add_user,                                                              \
+      (uint64_t steamId, const char* personaName, const char* nickname, int isFriend,              \
+       int nameDelayFrames),                                                                       \
+      (steamId, personaName, nickname, isFriend, nameDelayFrames))                                 \
+    /* Boards. Handles are non-zero and stable. Entries are ranked by score, highest first         \
+       (rank 1), ties in the order they were added. Adding an entry for a user already on the      \
+       board replaces that user's score. */                                                        \
+    X(World, uint64_t, steamsim_add_board, (const char* name), (name))                             \
+    /* A board ranked by sortMethod (1 ascending: the lowest score is rank 1; anything else        \
+       descending), shown as displayType (1 numeric, 2 seconds, 3 milliseconds).                   \
+       steamsim_add_board is descending and numeric. */                                            \
+    X(World, uint64_t, steamsim_add_sorted_board,                                                  \
+      (const char* name, int sortMethod, int displayType), (name, sortMethod, displayType))        \
+    X(World, void, steamsim_add_entry, (const char* board, uint64_t steamId, int32_t score),       \
+      (board, steamId, score))                                                                     \
+    /* An entry carrying details (at most 64 kept; null or a count of 0: none). */                 \
+    X(World, void, steamsim_add_entry_details,                                                     \
+      (const char* board, uint64_t steamId, int32_t score, const int32_t* details,                 \
+       int detailCount),                                                                           \
+      (board, steamId, score, details, detailCount))                                               \
+    X(World, int, steamsim_board_entry_count, (const char* board), (board))                        \
+    /* The user's score on the board, or INT32_MIN when the user has no entry. */                  \
+    X(World, int32_t, steamsim_board_score, (const char* board, uint64_t steamId),                 \
+      (board, steamId))                                                                            \
+    /* The details of the user's entry: copies up to max of them into out and returns how many the \
+       entry has, or -1 when the user has no entry. */                                             \
+    X(World, int, steamsim_board_details,                                                          \
+      (const char* board, uint64_t steamId, int32_t* out, int max), (board, steamId, out, max))    \
+    /* 0 when no such board exists, 1 for a board of the world, 2 for one a find-or-create request \
+       made; and its sort method and display type. */                                              \
+    X(World, int, steamsim_board_info, (const char* board, int* sortMethod, int* displayType),     \
+      (board, sortMethod, displayType))                                                            \
+                                                                                                   \
+    /* ---- faults, per request kind (a SteamsimRequest), until changed ---- */                    \
+    /* fault: a SteamsimFault. */                                                                  \
+    X(World, void, steamsim_set_fault, (int request, int fault), (request, fault))                 \
+    X(World, void, steamsim_set_delay, (int request, int frames), (request, frames))               \
+    /* From now on GetDownloadedLeaderboardEntry for this index returns false, after filling the   \
+       record with junk bytes as a half-done read might (-1: every read succeeds again). */        \
+    X(World, void, steamsim_refuse_entry_read, (int index), (index))                               \
+    /* From now on every entry read reports this details count, as a Steam whose count disagrees   \
+       with what it holds: the buffer gets the entry's details, then zeros, up to the count or     \
+       the buffer's end (any value below -1 is reported as given; -1: each entry's own count       \
+       again). */                                                                                  \
+    X(World, void, steamsim_report_entry_details, (int count), (count))                            \
+    /* Stats: the result code of the UserStatsReceived_t that RequestCurrentStats queues, and what \
+       StoreStats returns and the result code of the UserStatsStored_t it queues. */               \
+    X(World, void, steamsim_set_stats_result, (int32_t result), (result))                          \
+    X(World, void, steamsim_set_store_result, (int accepted, int32_t result), (accepted, result))  \
+    /* SetAchievement seen for it. */                                                              \
+    X(World, int, steamsim_achievement_unlocked, (const char* name), (name))                       \
+                                                                                                   \
+    /* ---- the player's stats and achievements, and the number of players ---- */                 \
+    /* A stat is int or float; defining a name again replaces its kind and value. GetStat and      \
+       SetStat of the other kind, or of a name not defined, fail. Up to 64 stats and 128           \
+       achievements. */                                                                            \
+    X(World, void, steamsim_set_stat_int, (const char* name, int32_t value), (name, value))        \
+    X(World, void, steamsim_set_stat_float, (const char* name, float value), (name, value))        \
+    /* 1 and the stat's value (as the plugin's SetStat left it) when it is of that kind, else      \
+       0. */                                                                                       \
+    X(World, int, steamsim_stat_int, (const char* name, int32_t* value), (name, value))            \
+    X(World, int, steamsim_stat_float, (const char* name, float* value), (name, value))            \
+    /* An achievement definition: API name, the "name" and "desc" display attributes, hidden, its  \
+       state, and the share of players who unlocked it (0 to 100). Defining a name again replaces  \
+       it. */                                                                                      \
+    X(World, void, steamsim_add_achievement,                                                       \
+      (const char* apiName, const char* displayName, const char* description, int hidden,          \
+       int unlocked, float percent),                                                               \
+      (apiName, displayName, description, hidden, unlocked, percent))                              \
+    /* 1 unlocked, 0 locked, -1 not defined. */                                                    \
+    X(World, int, steamsim_achievement_state, (const char* apiName), (apiName))                    \
+    /* What the answer to GetNumberOfCurrentPlayers reports. */                                    \
+    X(World, void, steamsim_set_players, (int32_t players), (players))                             \
+                                                                                                   \
+    /* ---- raw answers, for binding tests ---- */                                                 \
+    /* A callback payload for every object registered for the ID, at the next RunCallbacks. */     \
+    X(World, void, steamsim_queue_callback, (int callbackId, const void* payload, int size),       \
+      (callbackId, payload, size))                                                                 \
+    /* An answer for the object registered with `call`, at the next RunCallbacks, through Run with \
+       (payload, ioFailure, deliveredCall), or through Run(payload) alone when withoutCall is set. \
+       deliveredCall lets a test hand an armed object another call's handle. */                    \
+    X(SteamApiFace, void, steamsim_queue_call_result,                                              \
+      (uint64_t call, uint64_t deliveredCall, int callbackId, const void* payload, int size,       \
+       int ioFailure, int withoutCall),                                                            \
+      (call, deliveredCall, callbackId, payload, size, ioFailure, withoutCall))                    \
+    /* Issues a fresh call handle, as a request would, without queuing any answer. */              \
+    X(World, uint64_t, steamsim_new_call, (void), ())                                              \
+                                                                                                   \
+    /* ---- the raw binding objects, read through the stand-in's own picture of their header */    \
+    X(SteamApiFace, int, steamsim_object_flags, (const void* object), (object))                    \
+    X(SteamApiFace, int, steamsim_object_callback_id, (const void* object), (object))              \
+    /* Each calls the slot that holds the operation in this platform's binding layout:             \
+       GetCallbackSizeBytes, Run(payload, ioFailure, call) and Run(payload). */                    \
+    X(SteamApiFace, int, steamsim_object_size_bytes, (void* object), (object))                     \
+    X(SteamApiFace, void, steamsim_object_run_with_call,                                           \
+      (void* object, void* payload, int ioFailure, uint64_t call),                                 \
+      (object, payload, ioFailure, call))                                                          \
+    X(SteamApiFace, void, steamsim_object_run, (void* object, void* payload), (object, payload))   \
+    /* Registry: objects registered for a callback ID (up to max), and the object armed with a     \
+       call. */                                                                                    \
+    X(SteamApiFace, int, steamsim_callback_objects, (int callbackId, void** out, int max),         \
+      (callbackId, out, max))                                                                      \
+    X(SteamApiFace, void*, steamsim_call_result_object, (uint64_t call), (call))                   \
+    /* Answers queued, not yet delivered. */                                                       \
+    X(World, int, steamsim_pending_answers, (void), ())                                            \
+                                                                                                   \
+    /* ---- what the plugin did ---- */                                                            \
+    /* Contract violations: a double registration, an unregister of something never registered,    \
+       a call result registered for a handle no request issued or already answered, a callback     \
+       size that differs from the payload's, RunCallbacks re-entered from a handler. The newest    \
+       is "" when none. */                                                                         \
+    X(World, int, steamsim_violations, (void), ())                                                 \
+    X(World, const char*, steamsim_last_violation, (void), ())                                     \
+    /* How often a Steam function or interface method was called, by its plain name                \
+       ("SteamAPI_Init", "FindLeaderboard", "GetDownloadedLeaderboardEntry", ...). */              \
+    X(World, int, steamsim_call_count, (const char* function), (function))                         \
+    /* The newest call of that function as a log line, "" when never called. */                    \
+    X(World, const char*, steamsim_last_call, (const char* function), (function))                  \
+    /* The call handle the newest request of that function returned (0 when none or call-zero). */ \
+    X(World, uint64_t, steamsim_last_call_handle, (const char* function), (function))              \
+    /* The log of calls received, oldest first, one line each, e.g.                                \
+         DownloadLeaderboardEntries(board=1, request=0, start=1, end=10) -> call 7                 \
+       The log keeps the newest 512 lines. SteamInternal_ContextInit is logged only when it        \
+       refills. steamsim_log_dropped: lines pushed out of the ring since the last clear. */        \
+    X(World, int, steamsim_log_count, (void), ())                                                  \
+    X(World, const char*, steamsim_log_line, (int index), (index))                                 \
+    X(World, void, steamsim_log_clear, (void), ())                                                 \
+    X(World, int, steamsim_log_dropped, (void), ())                                                \
+    /* Logging on (the default) or off. Off, no call line is formatted: the log,                   \
+       steamsim_last_call and the delivery lines stay as they were, while counts, handles,         \
+       violations and limits go on. For measuring the plugin's own cost without the stand-in's     \
+       formatting. */                                                                              \
+    X(World, void, steamsim_set_logging, (int on), (on))                                           \
+                                                                                                   \
+    /* ---- the stand-in's own limits ---- */                                                      \
+    /* A world or a run beyond the stand-in's fixed tables (users, boards, entries per board, the  \
+       256 KiB of names, the answer queue) is not the plugin's fault and is not a violation: it is \
+       counted here, and the run no longer shows what Steam would do. The newest is "" when none.  \
+       steamsim_frame: RunCallbacks calls so far. */                                               \
+    X(World, int, steamsim_limit_hits, (void), ())                                                 \
+    X(World, const char*, steamsim_last_limit, (void), ())                                         \
+    X(World, int, steamsim_frame, (void), ())
+// clang-format on
 
-// ---- the player's stats and achievements, and the number of players ----
-// A stat is int or float; defining a name again replaces its kind and value. GetStat and SetStat
-// of the other kind, or of a name not defined, fail. Up to 64 stats and 128 achievements.
-void STEAMSIM_API steamsim_set_stat_int(const char* name, int32_t value);
-void STEAMSIM_API steamsim_set_stat_float(const char* name, float value);
-// 1 and the stat's value (as the plugin's SetStat left it) when it is of that kind, else 0.
-int STEAMSIM_API steamsim_stat_int(const char* name, int32_t* value);
-int STEAMSIM_API steamsim_stat_float(const char* name, float* value);
-// An achievement definition: API name, the "name" and "desc" display attributes, hidden, its
-// state, and the share of players who unlocked it (0 to 100). Defining a name again replaces it.
-void STEAMSIM_API steamsim_add_achievement(const char* apiName, const char* displayName,
-                                           const char* description, int hidden, int unlocked,
-                                           float percent);
-// 1 unlocked, 0 locked, -1 not defined.
-int STEAMSIM_API steamsim_achievement_state(const char* apiName);
-// What the answer to GetNumberOfCurrentPlayers reports.
-void STEAMSIM_API steamsim_set_players(int32_t players);
+// In a row macro, STEAMSIM_WORLD_ONLY_##face(code) keeps code for a row of the world and drops
+// it for a row of the steam_api face alone.
+#define STEAMSIM_WORLD_ONLY_World(code) code
+#define STEAMSIM_WORLD_ONLY_SteamApiFace(code)
 
-// ---- raw answers, for binding tests ----
-// A callback payload for every object registered for the ID, at the next RunCallbacks.
-void STEAMSIM_API steamsim_queue_callback(int callbackId, const void* payload, int size);
-// steam_api face only: an answer for the object registered with `call`, at the next
-// RunCallbacks, through Run with (payload, ioFailure, deliveredCall), or through Run(payload)
-// alone when withoutCall is set. deliveredCall lets a test hand an armed object another call's
-// handle.
-void STEAMSIM_API steamsim_queue_call_result(uint64_t call, uint64_t deliveredCall, int callbackId,
-                                             const void* payload, int size, int ioFailure,
-                                             int withoutCall);
-// Issues a fresh call handle, as a request would, without queuing any answer.
-uint64_t STEAMSIM_API steamsim_new_call(void);
-
-// ---- the raw binding objects, read through the stand-in's own picture of their header ----
-int STEAMSIM_API steamsim_object_flags(const void* object);
-int STEAMSIM_API steamsim_object_callback_id(const void* object);
-// Each calls the slot that holds the operation in this platform's binding layout.
-int STEAMSIM_API steamsim_object_size_bytes(void* object); // GetCallbackSizeBytes
-void STEAMSIM_API steamsim_object_run_with_call(void* object, void* payload, int ioFailure,
-                                                uint64_t call);
-void STEAMSIM_API steamsim_object_run(void* object, void* payload); // Run(payload)
-// Registry: objects registered for a callback ID (up to max), and the object armed with a call.
-int STEAMSIM_API steamsim_callback_objects(int callbackId, void** out, int max);
-void* STEAMSIM_API steamsim_call_result_object(uint64_t call);
-int STEAMSIM_API steamsim_pending_answers(void); // queued, not yet delivered
-
-// ---- what the plugin did ----
-// Contract violations: a double registration, an unregister of something never registered,
-// a call result registered for a handle no request issued or already answered, a callback size
-// that differs from the payload's, RunCallbacks re-entered from a handler.
-int STEAMSIM_API steamsim_violations(void);
-const char* STEAMSIM_API steamsim_last_violation(void); // "" when none
-// How often a Steam function or interface method was called, by its plain name
-// ("SteamAPI_Init", "FindLeaderboard", "GetDownloadedLeaderboardEntry", ...).
-int STEAMSIM_API steamsim_call_count(const char* function);
-// The newest call of that function as a log line, "" when never called.
-const char* STEAMSIM_API steamsim_last_call(const char* function);
-// The call handle the newest request of that function returned (0 when none or call-zero).
-uint64_t STEAMSIM_API steamsim_last_call_handle(const char* function);
-// The log of calls received, oldest first, one line each, e.g.
-//   DownloadLeaderboardEntries(board=1, request=0, start=1, end=10) -> call 7
-// The log keeps the newest 512 lines. SteamInternal_ContextInit is logged only when it refills.
-int STEAMSIM_API steamsim_log_count(void);
-const char* STEAMSIM_API steamsim_log_line(int index);
-void STEAMSIM_API steamsim_log_clear(void);
-int STEAMSIM_API steamsim_log_dropped(void); // lines pushed out of the ring since the last clear
-// Logging on (the default) or off. Off, no call line is formatted: the log, steamsim_last_call
-// and the delivery lines stay as they were, while counts, handles, violations and limits go
-// on. For measuring the plugin's own cost without the stand-in's formatting.
-void STEAMSIM_API steamsim_set_logging(int on);
-
-// ---- the stand-in's own limits ----
-// A world or a run beyond the stand-in's fixed tables (users, boards, entries per board, the
-// 256 KiB of names, the answer queue) is not the plugin's fault and is not a violation: it is
-// counted here, and the run no longer shows what Steam would do.
-int STEAMSIM_API steamsim_limit_hits(void);
-const char* STEAMSIM_API steamsim_last_limit(void); // "" when none
-int STEAMSIM_API steamsim_frame(void);              // RunCallbacks calls so far
+#define STEAMSIM_DECLARE(face, result, name, parameters, arguments)                                \
+    result STEAMSIM_API name parameters;
+STEAMSIM_CONTROL_API(STEAMSIM_DECLARE)
+#undef STEAMSIM_DECLARE
 
 #ifdef __cplusplus
 }
