@@ -16,73 +16,80 @@
 #define SIM_PRINTF(f, a) __attribute__((format(printf, f, a)))
 #endif
 
-// Every Steam function and interface method the stand-in serves, by plain name (kSimFunctionNames).
+// Every Steam function and interface method the stand-in serves, by plain name: the only list
+// of them, from which SimFunction and kSimFunctionNames are made.
+// clang-format off
+#define SIM_FUNCTIONS(X)                                                                           \
+    X(SteamAPI_Init)                                                                               \
+    X(SteamInternal_SteamAPI_Init)                                                                 \
+    X(SteamAPI_InitFlat)                                                                           \
+    X(SteamAPI_Shutdown)                                                                           \
+    X(SteamAPI_RunCallbacks)                                                                       \
+    X(SteamAPI_RegisterCallback)                                                                   \
+    X(SteamAPI_UnregisterCallback)                                                                 \
+    X(SteamAPI_RegisterCallResult)                                                                 \
+    X(SteamAPI_UnregisterCallResult)                                                               \
+    X(SteamAPI_GetHSteamUser)                                                                      \
+    X(SteamAPI_GetHSteamPipe)                                                                      \
+    X(SteamInternal_ContextInit)                                                                   \
+    X(SteamInternal_CreateInterface)                                                               \
+    X(GetISteamUser)                                                                               \
+    X(GetISteamFriends)                                                                            \
+    X(GetISteamUtils)                                                                              \
+    X(GetISteamMatchmaking)                                                                        \
+    X(GetISteamMatchmakingServers)                                                                 \
+    X(GetISteamUserStats)                                                                          \
+    X(GetISteamApps)                                                                               \
+    X(GetISteamNetworking)                                                                         \
+    X(GetISteamRemoteStorage)                                                                      \
+    X(GetISteamScreenshots)                                                                        \
+    X(GetISteamHTTP)                                                                               \
+    X(GetISteamUnifiedMessages)                                                                    \
+    X(GetISteamController)                                                                         \
+    X(GetISteamUGC)                                                                                \
+    X(GetISteamAppList)                                                                            \
+    X(GetISteamMusic)                                                                              \
+    X(GetISteamMusicRemote)                                                                        \
+    X(GetISteamHTMLSurface)                                                                        \
+    X(GetISteamInventory)                                                                          \
+    X(GetISteamVideo)                                                                              \
+    X(BLoggedOn)                                                                                   \
+    X(GetSteamID)                                                                                  \
+    X(GetPersonaName)                                                                              \
+    X(GetFriendPersonaName)                                                                        \
+    X(GetPlayerNickname)                                                                           \
+    X(RequestUserInformation)                                                                      \
+    X(GetAppID)                                                                                    \
+    X(RequestCurrentStats)                                                                         \
+    X(SetAchievement)                                                                              \
+    X(StoreStats)                                                                                  \
+    X(FindLeaderboard)                                                                             \
+    X(UploadLeaderboardScore)                                                                      \
+    X(DownloadLeaderboardEntries)                                                                  \
+    X(GetDownloadedLeaderboardEntry)                                                               \
+    /* the board extras */                                                                         \
+    X(FindOrCreateLeaderboard)                                                                     \
+    X(GetLeaderboardName)                                                                          \
+    X(GetLeaderboardEntryCount)                                                                    \
+    X(GetStatFloat)                                                                                \
+    X(GetStatInt32)                                                                                \
+    X(SetStatFloat)                                                                                \
+    X(SetStatInt32)                                                                                \
+    X(GetAchievement)                                                                              \
+    X(ClearAchievement)                                                                            \
+    X(GetAchievementDisplayAttribute)                                                              \
+    X(IndicateAchievementProgress)                                                                 \
+    X(GetNumAchievements)                                                                          \
+    X(GetAchievementName)                                                                          \
+    X(GetNumberOfCurrentPlayers)                                                                   \
+    X(RequestGlobalAchievementPercentages)                                                         \
+    X(GetAchievementAchievedPercent)
+// clang-format on
+
 enum SimFunction {
-    SIM_SteamAPI_Init,
-    SIM_SteamInternal_SteamAPI_Init,
-    SIM_SteamAPI_InitFlat,
-    SIM_SteamAPI_Shutdown,
-    SIM_SteamAPI_RunCallbacks,
-    SIM_SteamAPI_RegisterCallback,
-    SIM_SteamAPI_UnregisterCallback,
-    SIM_SteamAPI_RegisterCallResult,
-    SIM_SteamAPI_UnregisterCallResult,
-    SIM_SteamAPI_GetHSteamUser,
-    SIM_SteamAPI_GetHSteamPipe,
-    SIM_SteamInternal_ContextInit,
-    SIM_SteamInternal_CreateInterface,
-    SIM_GetISteamUser,
-    SIM_GetISteamFriends,
-    SIM_GetISteamUtils,
-    SIM_GetISteamMatchmaking,
-    SIM_GetISteamMatchmakingServers,
-    SIM_GetISteamUserStats,
-    SIM_GetISteamApps,
-    SIM_GetISteamNetworking,
-    SIM_GetISteamRemoteStorage,
-    SIM_GetISteamScreenshots,
-    SIM_GetISteamHTTP,
-    SIM_GetISteamUnifiedMessages,
-    SIM_GetISteamController,
-    SIM_GetISteamUGC,
-    SIM_GetISteamAppList,
-    SIM_GetISteamMusic,
-    SIM_GetISteamMusicRemote,
-    SIM_GetISteamHTMLSurface,
-    SIM_GetISteamInventory,
-    SIM_GetISteamVideo,
-    SIM_BLoggedOn,
-    SIM_GetSteamID,
-    SIM_GetPersonaName,
-    SIM_GetFriendPersonaName,
-    SIM_GetPlayerNickname,
-    SIM_RequestUserInformation,
-    SIM_GetAppID,
-    SIM_RequestCurrentStats,
-    SIM_SetAchievement,
-    SIM_StoreStats,
-    SIM_FindLeaderboard,
-    SIM_UploadLeaderboardScore,
-    SIM_DownloadLeaderboardEntries,
-    SIM_GetDownloadedLeaderboardEntry,
-    // the board extras
-    SIM_FindOrCreateLeaderboard,
-    SIM_GetLeaderboardName,
-    SIM_GetLeaderboardEntryCount,
-    SIM_GetStatFloat,
-    SIM_GetStatInt32,
-    SIM_SetStatFloat,
-    SIM_SetStatInt32,
-    SIM_GetAchievement,
-    SIM_ClearAchievement,
-    SIM_GetAchievementDisplayAttribute,
-    SIM_IndicateAchievementProgress,
-    SIM_GetNumAchievements,
-    SIM_GetAchievementName,
-    SIM_GetNumberOfCurrentPlayers,
-    SIM_RequestGlobalAchievementPercentages,
-    SIM_GetAchievementAchievedPercent,
-    SIM_FUNCTION_COUNT
+#define SIM_FUNCTION_ENUM(name) SIM_##name,
+    SIM_FUNCTIONS(SIM_FUNCTION_ENUM) SIM_FUNCTION_COUNT
+#undef SIM_FUNCTION_ENUM
 };
 
 extern const char* const kSimFunctionNames[SIM_FUNCTION_COUNT];
