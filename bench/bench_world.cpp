@@ -1,7 +1,7 @@
 // The shared state of tavrix-bench and the setting up of its world: the stand-in started with a
 // board of twelve users, the floors' interfaces fetched once, the built plugin loaded by path and
-// bound through A6_DLLAPI with every export it is timed through resolved, and the floor library of
-// empty functions loaded the same way. prepare fails, saying why, rather than leave any of it
+// bound through A6_DLLAPI with every export resolved, and the floor library of empty functions
+// loaded the same way. prepare fails, saying why, rather than leave any of it
 // missing, so no benchmark runs against a half-made world.
 #include "bench/bench_world.h"
 
@@ -20,10 +20,10 @@ PluginExports g_plugin;
 bool g_pluginStarted = false;
 
 // The empty functions of the floor library.
-Fn0 volatile g_floorRead0;
-FnN volatile g_floorRead1;
-FnNN volatile g_floorRead2;
-FnS volatile g_floorWriteKept;
+ScriptFunction<>* volatile g_floorRead0;
+ScriptFunction<NumberIn>* volatile g_floorRead1;
+ScriptFunction<NumberIn, NumberIn>* volatile g_floorRead2;
+ScriptFunction<TextOut>* volatile g_floorWriteKept;
 LeastReaders g_least;
 
 // Host string records, as a script hands them over.
@@ -89,8 +89,10 @@ bool startPlugin(benchmark::State& state) {
 
 namespace {
 
-template <typename T> bool resolve(const PluginHost& host, const char* name, T volatile& out) {
-    out = reinterpret_cast<T>(host.symbol(name));
+// The library's symbol, as the function type of out; false when it has none.
+template <typename Library, typename T>
+bool resolve(const Library& library, const char* name, T volatile& out) {
+    out = reinterpret_cast<T>(library.symbol(name));
     return out != nullptr;
 }
 
@@ -159,46 +161,22 @@ bool prepare(std::string& error) {
         error = "A6_DLLAPI did not bind";
         return false;
     }
-    const bool all =
-        resolve(host, "initSteam", g_plugin.initSteam) &&
-        resolve(host, "runSteamCallbacks", g_plugin.runSteamCallbacks) &&
-        resolve(host, "requestStats", g_plugin.requestStats) &&
-        resolve(host, "statsReceived", g_plugin.statsReceived) &&
-        resolve(host, "unlockAchievement", g_plugin.unlockAchievement) &&
-        resolve(host, "findLeaderboard", g_plugin.findLeaderboard) &&
-        resolve(host, "uploadScore", g_plugin.uploadScore) &&
-        resolve(host, "downloadScoresGlobal", g_plugin.downloadScoresGlobal) &&
-        resolve(host, "getLeaderboardItem_Score", g_plugin.getLeaderboardItem_Score) &&
-        resolve(host, "getLeaderboardItem_Name", g_plugin.getLeaderboardItem_Name) &&
-        resolve(host, "isLeaderboardReady", g_plugin.isLeaderboardReady) &&
-        resolve(host, "isScoresReady", g_plugin.isScoresReady) &&
-        resolve(host, "getLeaderboardItem_DetailCount", g_plugin.getLeaderboardItem_DetailCount) &&
-        resolve(host, "getLeaderboardItem_Detail", g_plugin.getLeaderboardItem_Detail) &&
-        resolve(host, "getLeaderboardTotalEntries", g_plugin.getLeaderboardTotalEntries) &&
-        resolve(host, "getLeaderboardName", g_plugin.getLeaderboardName) &&
-        resolve(host, "getStatInt", g_plugin.getStatInt) &&
-        resolve(host, "getStatFloat", g_plugin.getStatFloat) &&
-        resolve(host, "getAchievement", g_plugin.getAchievement) &&
-        resolve(host, "getAchievementDisplayName", g_plugin.getAchievementDisplayName) &&
-        resolve(host, "getAchievementPercent", g_plugin.getAchievementPercent) &&
-        resolve(host, "requestGlobalAchievementPercentages",
-                g_plugin.requestGlobalAchievementPercentages) &&
-        resolve(host, "getStoreStatus", g_plugin.getStoreStatus) &&
-        resolve(host, "getNumberOfPlayers", g_plugin.getNumberOfPlayers);
-    if (!all) {
-        error = "the plugin lacks an export";
-        return false;
+#define BENCH_RESOLVE_EXPORT(name, ...)                                                            \
+    if (!resolve(host, #name, g_plugin.name)) {                                                    \
+        error = "the plugin lacks " #name;                                                         \
+        return false;                                                                              \
     }
+    TAVRIX_SCRIPT_EXPORTS(BENCH_RESOLVE_EXPORT)
+#undef BENCH_RESOLVE_EXPORT
 
     static DynamicLibrary floorLibrary;
     if (!floorLibrary.open(programDirectory() + "/libtavrix_bench_floor.so", error))
         return false;
-    g_floorRead0 = reinterpret_cast<Fn0>(floorLibrary.symbol("tavrixFloorRead0"));
-    g_floorRead1 = reinterpret_cast<FnN>(floorLibrary.symbol("tavrixFloorRead1"));
-    g_floorRead2 = reinterpret_cast<FnNN>(floorLibrary.symbol("tavrixFloorRead2"));
-    g_floorWriteKept = reinterpret_cast<FnS>(floorLibrary.symbol("tavrixFloorWriteKept"));
-    if (g_floorRead0 == nullptr || g_floorRead1 == nullptr || g_floorRead2 == nullptr ||
-        g_floorWriteKept == nullptr) {
+    const bool floors = resolve(floorLibrary, "tavrixFloorRead0", g_floorRead0) &&
+                        resolve(floorLibrary, "tavrixFloorRead1", g_floorRead1) &&
+                        resolve(floorLibrary, "tavrixFloorRead2", g_floorRead2) &&
+                        resolve(floorLibrary, "tavrixFloorWriteKept", g_floorWriteKept);
+    if (!floors) {
         error = "the floor library lacks a function";
         return false;
     }
@@ -209,17 +187,15 @@ bool prepare(std::string& error) {
     typedef void (*SetSubjects)(uint64_t, uint64_t);
     const SetSubjects setSubjects =
         reinterpret_cast<SetSubjects>(leastLibrary.symbol("tavrixLeastSetSubjects"));
-    g_least.itemName = reinterpret_cast<FnNS>(leastLibrary.symbol("tavrixLeastItemName"));
-    g_least.totalEntries = reinterpret_cast<Fn0>(leastLibrary.symbol("tavrixLeastTotalEntries"));
-    g_least.statInt = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastStatInt"));
-    g_least.statFloat = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastStatFloat"));
-    g_least.achievement = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastAchievement"));
-    g_least.displayName = reinterpret_cast<FnSS>(leastLibrary.symbol("tavrixLeastDisplayName"));
-    g_least.percent = reinterpret_cast<FnS>(leastLibrary.symbol("tavrixLeastPercent"));
-    if (setSubjects == nullptr || g_least.itemName == nullptr || g_least.totalEntries == nullptr ||
-        g_least.statInt == nullptr || g_least.statFloat == nullptr ||
-        g_least.achievement == nullptr || g_least.displayName == nullptr ||
-        g_least.percent == nullptr) {
+    const bool least = setSubjects != nullptr &&
+                       resolve(leastLibrary, "tavrixLeastItemName", g_least.itemName) &&
+                       resolve(leastLibrary, "tavrixLeastTotalEntries", g_least.totalEntries) &&
+                       resolve(leastLibrary, "tavrixLeastStatInt", g_least.statInt) &&
+                       resolve(leastLibrary, "tavrixLeastStatFloat", g_least.statFloat) &&
+                       resolve(leastLibrary, "tavrixLeastAchievement", g_least.achievement) &&
+                       resolve(leastLibrary, "tavrixLeastDisplayName", g_least.displayName) &&
+                       resolve(leastLibrary, "tavrixLeastPercent", g_least.percent);
+    if (!least) {
         error = "the least library lacks a function";
         return false;
     }

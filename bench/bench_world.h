@@ -20,16 +20,12 @@
 #include "rehearsal/standin/steamsim.h"
 #include "tavrix/engine/engine_number.h"
 #include "tavrix/engine/engine_string.h"
+#include "tavrix/exports/export_list.h"
 #include "tavrix/steam/steam_callback.h"
 
 namespace plugin_bench {
 
-typedef EngineNumber (*Fn0)();
-typedef EngineNumber (*FnN)(EngineNumber);
-typedef EngineNumber (*FnNN)(EngineNumber, EngineNumber);
-typedef EngineNumber (*FnS)(EngineString*);
-typedef EngineNumber (*FnNS)(EngineNumber, EngineString*);
-typedef EngineNumber (*FnSS)(EngineString*, EngineString*);
+namespace Signature = script_export::Signature;
 typedef std::chrono::steady_clock Clock;
 
 const char* const kBoard = "Weekly";
@@ -51,51 +47,32 @@ const int32_t kUploadScore = 10;
 
 // ---- the plugin, as the host sees it ----
 
+// Every export, of its row's type.
 struct PluginExports {
-    Fn0 volatile initSteam;
-    Fn0 volatile runSteamCallbacks;
-    Fn0 volatile requestStats;
-    Fn0 volatile statsReceived;
-    FnS volatile unlockAchievement;
-    FnS volatile findLeaderboard;
-    FnN volatile uploadScore;
-    FnNN volatile downloadScoresGlobal;
-    FnN volatile getLeaderboardItem_Score;
-    FnNS volatile getLeaderboardItem_Name;
-    Fn0 volatile isLeaderboardReady;
-    Fn0 volatile isScoresReady;
-    FnN volatile getLeaderboardItem_DetailCount;
-    FnNN volatile getLeaderboardItem_Detail;
-    Fn0 volatile getLeaderboardTotalEntries;
-    FnS volatile getLeaderboardName;
-    FnS volatile getStatInt;
-    FnS volatile getStatFloat;
-    FnS volatile getAchievement;
-    FnSS volatile getAchievementDisplayName;
-    FnS volatile getAchievementPercent;
-    Fn0 volatile requestGlobalAchievementPercentages;
-    Fn0 volatile getStoreStatus;
-    Fn0 volatile getNumberOfPlayers;
+#define BENCH_EXPORT_POINTER(name, ...) Signature::name* volatile name;
+    TAVRIX_SCRIPT_EXPORTS(BENCH_EXPORT_POINTER)
+#undef BENCH_EXPORT_POINTER
 };
 extern PluginExports g_plugin;
 // True once startPlugin has run initSteam: the plugin's services exist from then on.
 extern bool g_pluginStarted;
 
-// The empty functions of the floor library.
-extern Fn0 volatile g_floorRead0;
-extern FnN volatile g_floorRead1;
-extern FnNN volatile g_floorRead2;
-extern FnS volatile g_floorWriteKept; // writes "Weekly", the board's name
+// The empty functions of the floor library, of the types of the exports they stand beside.
+extern ScriptFunction<>* volatile g_floorRead0;
+extern ScriptFunction<NumberIn>* volatile g_floorRead1;
+extern ScriptFunction<NumberIn, NumberIn>* volatile g_floorRead2;
+extern ScriptFunction<TextOut>* volatile g_floorWriteKept; // writes "Weekly", the board's name
 
 // The least readers: what a reader that reaches Steam cannot avoid under the plugin's rules.
+// Each has the type of the export it stands beside.
 struct LeastReaders {
-    FnNS volatile itemName; // the floor's user, whatever the slot
-    Fn0 volatile totalEntries;
-    FnS volatile statInt;
-    FnS volatile statFloat;
-    FnS volatile achievement;
-    FnSS volatile displayName;
-    FnS volatile percent;
+    Signature::getLeaderboardItem_Name* volatile itemName; // the floor's user, whatever the slot
+    Signature::getLeaderboardTotalEntries* volatile totalEntries;
+    Signature::getStatInt* volatile statInt;
+    Signature::getStatFloat* volatile statFloat;
+    Signature::getAchievement* volatile achievement;
+    Signature::getAchievementDisplayName* volatile displayName;
+    Signature::getAchievementPercent* volatile percent;
 };
 extern LeastReaders g_least;
 
