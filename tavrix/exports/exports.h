@@ -3,8 +3,9 @@
 // Every export is undecorated cdecl, takes EngineNumber and EngineString arguments and returns
 // an EngineNumber (A6_DLLAPI: a plain integer). None throws, none blocks, and none allocates
 // after initSteam has returned. A null record, or a record without a buffer, is a missing
-// argument: the export calls nothing and gives its refused result. The script exports are
-// declared from their rows in plugin/export_list.h.
+// argument: the export calls nothing and gives its refused result (the guards of
+// tavrix/exports/guard.h). The script exports are declared from their rows in
+// tavrix/exports/export_list.h.
 #pragma once
 
 #include <type_traits>

@@ -3,7 +3,7 @@
 
 #include "tavrix/engine/decimal_text.h"
 #include "tavrix/exports/exports.h"
-#include "tavrix/exports/services.h"
+#include "tavrix/exports/guard.h"
 #include "tavrix/leaderboard/leaderboard.h"
 #include "tavrix/stats/achievements.h"
 #include "tavrix/steam/steam_context.h"
@@ -41,35 +41,35 @@ EngineNumber runSteamCallbacks() {
 
 // Without a friends interface no name can be had: an empty name and 0.
 EngineNumber getPlayerName(EngineString* name) {
-    if (engineStringText(name) == nullptr)
-        return refused::getPlayerName;
-    ISteamFriends* friends = steamContext().friends;
-    engineStringWrite(name, friends != nullptr ? friends->GetPersonaName() : "");
-    return engineFromBool(friends != nullptr);
+    return withRecord<row::getPlayerName>(name, [name]() {
+        ISteamFriends* friends = steamContext().friends;
+        engineStringWrite(name, friends != nullptr ? friends->GetPersonaName() : "");
+        return engineFromBool(friends != nullptr);
+    });
 }
 
 // Without Steam's user interface no ID can be had: an empty text and 0.
 EngineNumber getPlayerSteamID(EngineString* id) {
-    if (engineStringText(id) == nullptr)
-        return refused::getPlayerSteamID;
-    ISteamUser* user = steamContext().user;
-    if (user == nullptr) {
-        engineStringWrite(id, "");
-        return kEngineFalse;
-    }
-    const CSteamID player = steamUserId(*user);
-    char buffer[24];
-    engineStringWrite(id, decimalText(player, buffer + sizeof(buffer) - 1));
-    return kEngineTrue;
+    return withRecord<row::getPlayerSteamID>(id, [id]() -> EngineNumber {
+        ISteamUser* user = steamContext().user;
+        if (user == nullptr) {
+            engineStringWrite(id, "");
+            return kEngineFalse;
+        }
+        const CSteamID player = steamUserId(*user);
+        char buffer[24];
+        engineStringWrite(id, decimalText(player, buffer + sizeof(buffer) - 1));
+        return kEngineTrue;
+    });
 }
 
 // The reason is written even when it is empty, so that a stale text never stays in the record.
 EngineNumber getSteamInitError(EngineString* text) {
-    if (engineStringText(text) == nullptr)
-        return refused::getSteamInitError;
-    const char* reason = steamStartError();
-    engineStringWrite(text, reason);
-    return engineFromBool(reason[0] != '\0');
+    return withRecord<row::getSteamInitError>(text, [text]() {
+        const char* reason = steamStartError();
+        engineStringWrite(text, reason);
+        return engineFromBool(reason[0] != '\0');
+    });
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()

@@ -1,9 +1,8 @@
-// The two service instances the exports reach, and what an export gives without its service.
+// The two service instances the exports reach.
 //
 // Both services are null until the first successful initSteam, then live, with their Steam
-// registrations, until the process ends. Until then every export of a service gives its row's
-// "no service" result, spelled noService::name; for a missing string record it gives its row's
-// refused result, refused::name (tavrix/exports/export_list.h).
+// registrations, until the process ends. An export reaches its row's service through
+// ServiceOf<service column>::instance() (tavrix/exports/guard.h tests it first).
 #pragma once
 
 #include "tavrix/exports/export_list.h"
@@ -14,31 +13,10 @@ class Leaderboard;
 extern Leaderboard* g_leaderboard;
 extern Achivements* g_achievements;
 
-namespace script_export {
-
-// A row's column as the EngineNumber the export returns; 0 when the export then does nothing.
-constexpr EngineNumber resultOf(int32_t column) {
-    return column == kNothing || column == kNa ? kEngineFalse
-                                               : static_cast<EngineNumber>(column * 1024);
-}
-
-namespace noService {
-#define TAVRIX_NO_SERVICE(name, result, service, noService, refused, ...)                          \
-    constexpr EngineNumber name = resultOf(noService);
-TAVRIX_SCRIPT_EXPORTS(TAVRIX_NO_SERVICE)
-#undef TAVRIX_NO_SERVICE
-} // namespace noService
-
-namespace refused {
-#define TAVRIX_REFUSED(name, result, service, noService, refused, ...)                             \
-    constexpr EngineNumber name = resultOf(refused);
-TAVRIX_SCRIPT_EXPORTS(TAVRIX_REFUSED)
-#undef TAVRIX_REFUSED
-} // namespace refused
-
-} // namespace script_export
-
-namespace noService = script_export::noService;
-// What an export whose row has no result returns: a script must not rely on it.
-constexpr EngineNumber kNoResult = kEngineFalse;
-namespace refused = script_export::refused;
+template <script_export::Service> struct ServiceOf;
+template <> struct ServiceOf<script_export::Service::Stats> {
+    static Achivements* instance() { return g_achievements; }
+};
+template <> struct ServiceOf<script_export::Service::Leaderboard> {
+    static Leaderboard* instance() { return g_leaderboard; }
+};

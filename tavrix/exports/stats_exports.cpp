@@ -1,143 +1,112 @@
 // The player's stats and achievements: the Achivements service's exports.
 #include "tavrix/exports/exports.h"
-#include "tavrix/exports/services.h"
+#include "tavrix/exports/guard.h"
 #include "tavrix/stats/achievements.h"
 
 EngineNumber requestStats() {
-    if (g_achievements != nullptr)
-        g_achievements->requestStats();
-    return kNoResult;
+    return withService<row::requestStats>([](Achivements& stats) {
+        stats.requestStats();
+        return kNoResult;
+    });
 }
 
 EngineNumber statsReceived() {
-    if (g_achievements == nullptr)
-        return noService::statsReceived;
-    return engineFromBool(g_achievements->statsReceived());
+    return withService<row::statsReceived>(
+        [](Achivements& stats) { return engineFromBool(stats.statsReceived()); });
 }
 
 EngineNumber getStatsStatus() {
-    if (g_achievements == nullptr)
-        return noService::getStatsStatus;
-    return engineFromInt(g_achievements->statsStatus());
+    return withService<row::getStatsStatus>(
+        [](Achivements& stats) { return engineFromInt(stats.statsStatus()); });
 }
 
 EngineNumber unlockAchievement(EngineString* achievement) {
-    const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr)
-        return noService::unlockAchievement;
-    if (name == nullptr)
-        return refused::unlockAchievement;
-    return engineFromBool(g_achievements->unlock(name));
+    return withService<row::unlockAchievement>(
+        achievement,
+        [](Achivements& stats, const char* name) { return engineFromBool(stats.unlock(name)); });
 }
 
 // ---- Steam's local copy of the player's stats and achievements ----
 
 EngineNumber getStatInt(EngineString* stat) {
-    const char* name = engineStringText(stat);
-    if (g_achievements == nullptr)
-        return noService::getStatInt;
-    if (name == nullptr)
-        return refused::getStatInt;
-    int32_t value = 0;
-    return g_achievements->statInt(name, value) ? engineFromInt(value) : kEngineFalse;
+    return withService<row::getStatInt>(stat, [](Achivements& stats, const char* name) {
+        int32_t value = 0;
+        return stats.statInt(name, value) ? engineFromInt(value) : kEngineFalse;
+    });
 }
 
 EngineNumber getStatFloat(EngineString* stat) {
-    const char* name = engineStringText(stat);
-    if (g_achievements == nullptr)
-        return noService::getStatFloat;
-    if (name == nullptr)
-        return refused::getStatFloat;
-    float value = 0.0f;
-    return g_achievements->statFloat(name, value) ? engineFromFloat(value) : kEngineFalse;
+    return withService<row::getStatFloat>(stat, [](Achivements& stats, const char* name) {
+        float value = 0.0f;
+        return stats.statFloat(name, value) ? engineFromFloat(value) : kEngineFalse;
+    });
 }
 
 EngineNumber setStatInt(EngineString* stat, EngineNumber value) {
-    const char* name = engineStringText(stat);
-    if (g_achievements == nullptr)
-        return noService::setStatInt;
-    if (name == nullptr)
-        return refused::setStatInt;
-    return engineFromBool(g_achievements->setStatInt(name, engineToInt(value)));
+    return withService<row::setStatInt>(stat, [value](Achivements& stats, const char* name) {
+        return engineFromBool(stats.setStatInt(name, engineToInt(value)));
+    });
 }
 
 EngineNumber setStatFloat(EngineString* stat, EngineNumber value) {
-    const char* name = engineStringText(stat);
-    if (g_achievements == nullptr)
-        return noService::setStatFloat;
-    if (name == nullptr)
-        return refused::setStatFloat;
-    return engineFromBool(g_achievements->setStatFloat(name, engineToFloat(value)));
+    return withService<row::setStatFloat>(stat, [value](Achivements& stats, const char* name) {
+        return engineFromBool(stats.setStatFloat(name, engineToFloat(value)));
+    });
 }
 
 EngineNumber storeStats() {
-    if (g_achievements == nullptr)
-        return noService::storeStats;
-    return engineFromBool(g_achievements->storeStats());
+    return withService<row::storeStats>(
+        [](Achivements& stats) { return engineFromBool(stats.storeStats()); });
 }
 
 EngineNumber getStoreStatus() {
-    if (g_achievements == nullptr)
-        return noService::getStoreStatus;
-    return engineFromInt(g_achievements->storeStatus());
+    return withService<row::getStoreStatus>(
+        [](Achivements& stats) { return engineFromInt(stats.storeStatus()); });
 }
 
 EngineNumber getAchievement(EngineString* achievement) {
-    const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr)
-        return noService::getAchievement;
-    if (name == nullptr)
-        return refused::getAchievement;
-    return engineFromInt(g_achievements->achievementState(name));
+    return withService<row::getAchievement>(achievement, [](Achivements& stats, const char* name) {
+        return engineFromInt(stats.achievementState(name));
+    });
 }
 
 EngineNumber clearAchievement(EngineString* achievement) {
-    const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr)
-        return noService::clearAchievement;
-    if (name == nullptr)
-        return refused::clearAchievement;
-    return engineFromBool(g_achievements->clear(name));
+    return withService<row::clearAchievement>(
+        achievement,
+        [](Achivements& stats, const char* name) { return engineFromBool(stats.clear(name)); });
 }
 
 EngineNumber indicateAchievementProgress(EngineString* achievement, EngineNumber current,
                                          EngineNumber max) {
-    const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr)
-        return noService::indicateAchievementProgress;
-    if (name == nullptr)
-        return refused::indicateAchievementProgress;
-    return engineFromBool(
-        g_achievements->indicateProgress(name, engineToInt(current), engineToInt(max)));
+    return withService<row::indicateAchievementProgress>(
+        achievement, [current, max](Achivements& stats, const char* name) {
+            return engineFromBool(
+                stats.indicateProgress(name, engineToInt(current), engineToInt(max)));
+        });
 }
 
 EngineNumber getAchievementCount() {
-    if (g_achievements == nullptr)
-        return noService::getAchievementCount;
-    return engineFromInt(g_achievements->achievementCount());
+    return withService<row::getAchievementCount>(
+        [](Achivements& stats) { return engineFromInt(stats.achievementCount()); });
 }
 
 EngineNumber getAchievementID(EngineNumber index, EngineString* id) {
-    if (g_achievements == nullptr)
-        return noService::getAchievementID;
-    if (engineStringText(id) == nullptr)
-        return refused::getAchievementID;
-    const char* name = g_achievements->achievementId(engineToInt(index));
-    if (name == nullptr)
-        return kEngineError;
-    engineStringWrite(id, name);
-    return kEngineTrue;
+    return withService<row::getAchievementID>(
+        id, [index, id](Achivements& stats, const char*) -> EngineNumber {
+            const char* name = stats.achievementId(engineToInt(index));
+            if (name == nullptr)
+                return kEngineError;
+            engineStringWrite(id, name);
+            return kEngineTrue;
+        });
 }
 
 namespace {
 
-// A display attribute into `text`: 1, or 0 and "" when the achievement is unknown.
-EngineNumber achievementText(EngineString* achievement, EngineString* text, const char* key,
-                             const char* what) {
-    const char* name = engineStringText(achievement);
-    if (name == nullptr || engineStringText(text) == nullptr)
-        return kEngineFalse;
-    const char* found = g_achievements->achievementText(name, key, what);
+// A display attribute of a known achievement into `text`: 1, or 0 and "" when it is unknown.
+EngineNumber writeAchievementText(Achivements& stats, const char* name, EngineString* text,
+                                  const char* key, const char* what) {
+    const char* found = stats.achievementText(name, key, what);
     engineStringWrite(text, found != nullptr ? found : "");
     return engineFromBool(found != nullptr);
 }
@@ -145,69 +114,61 @@ EngineNumber achievementText(EngineString* achievement, EngineString* text, cons
 } // namespace
 
 EngineNumber getAchievementDisplayName(EngineString* achievement, EngineString* text) {
-    if (g_achievements == nullptr)
-        return noService::getAchievementDisplayName;
-    static_assert(refused::getAchievementDisplayName == kEngineFalse, "refused as unknown");
-    return achievementText(achievement, text, "name", "getAchievementDisplayName");
+    return withService<row::getAchievementDisplayName>(
+        achievement, text, [text](Achivements& stats, const char* name) {
+            return writeAchievementText(stats, name, text, "name", "getAchievementDisplayName");
+        });
 }
 
 EngineNumber getAchievementDescription(EngineString* achievement, EngineString* text) {
-    if (g_achievements == nullptr)
-        return noService::getAchievementDescription;
-    static_assert(refused::getAchievementDescription == kEngineFalse, "refused as unknown");
-    return achievementText(achievement, text, "desc", "getAchievementDescription");
+    return withService<row::getAchievementDescription>(
+        achievement, text, [text](Achivements& stats, const char* name) {
+            return writeAchievementText(stats, name, text, "desc", "getAchievementDescription");
+        });
 }
 
 EngineNumber isAchievementHidden(EngineString* achievement) {
-    const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr)
-        return noService::isAchievementHidden;
-    if (name == nullptr)
-        return refused::isAchievementHidden;
-    return engineFromInt(g_achievements->achievementHidden(name));
+    return withService<row::isAchievementHidden>(
+        achievement, [](Achivements& stats, const char* name) {
+            return engineFromInt(stats.achievementHidden(name));
+        });
 }
 
 // ---- global figures ----
 
 EngineNumber requestGlobalAchievementPercentages() {
-    if (g_achievements == nullptr)
-        return noService::requestGlobalAchievementPercentages;
-    return engineFromBool(g_achievements->globalFigures().requestPercentages());
+    return withService<row::requestGlobalAchievementPercentages>([](Achivements& stats) {
+        return engineFromBool(stats.globalFigures().requestPercentages());
+    });
 }
 
 EngineNumber getGlobalAchievementsStatus() {
-    if (g_achievements == nullptr)
-        return noService::getGlobalAchievementsStatus;
-    return engineFromInt(g_achievements->globalFigures().percentagesStatus());
+    return withService<row::getGlobalAchievementsStatus>([](Achivements& stats) {
+        return engineFromInt(stats.globalFigures().percentagesStatus());
+    });
 }
 
 EngineNumber getAchievementPercent(EngineString* achievement) {
-    const char* name = engineStringText(achievement);
-    if (g_achievements == nullptr)
-        return noService::getAchievementPercent;
-    if (name == nullptr)
-        return refused::getAchievementPercent;
-    float share = 0.0f;
-    return g_achievements->globalFigures().percent(name, share) ? engineFromFloat(share)
-                                                                : kEngineError;
+    return withService<row::getAchievementPercent>(achievement, [](Achivements& stats,
+                                                                   const char* name) {
+        float share = 0.0f;
+        return stats.globalFigures().percent(name, share) ? engineFromFloat(share) : kEngineError;
+    });
 }
 
 EngineNumber requestNumberOfPlayers() {
-    if (g_achievements == nullptr)
-        return noService::requestNumberOfPlayers;
-    return engineFromBool(g_achievements->globalFigures().requestPlayers());
+    return withService<row::requestNumberOfPlayers>(
+        [](Achivements& stats) { return engineFromBool(stats.globalFigures().requestPlayers()); });
 }
 
 EngineNumber getNumberOfPlayersStatus() {
-    if (g_achievements == nullptr)
-        return noService::getNumberOfPlayersStatus;
-    return engineFromInt(g_achievements->globalFigures().playersStatus());
+    return withService<row::getNumberOfPlayersStatus>(
+        [](Achivements& stats) { return engineFromInt(stats.globalFigures().playersStatus()); });
 }
 
 EngineNumber getNumberOfPlayers() {
-    if (g_achievements == nullptr)
-        return noService::getNumberOfPlayers;
-    return engineFromInt(g_achievements->globalFigures().players());
+    return withService<row::getNumberOfPlayers>(
+        [](Achivements& stats) { return engineFromInt(stats.globalFigures().players()); });
 }
 
 TAVRIX_CHECK_EXPORT_TYPES()
