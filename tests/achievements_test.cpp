@@ -117,6 +117,7 @@ TEST_F(AchievementsTest, TwoRequestsSendTwoAndTheFirstSuccessCounts) {
 }
 
 TEST_F(AchievementsTest, UnlockWaitsForStatsThenReturnsWhatStoreStatsReturns) {
+    steamsim_add_achievement("ACH_WIN_ONE_GAME", "Winner", "Win one game", 0, 0, 10.0f);
     start();
     GuardedRecord ach(32, "ACH_WIN_ONE_GAME");
     EXPECT_EQ(unlockAchievement(ach.get()), 0);
@@ -128,11 +129,33 @@ TEST_F(AchievementsTest, UnlockWaitsForStatsThenReturnsWhatStoreStatsReturns) {
     EXPECT_EQ(unlockAchievement(ach.get()), kEngineTrue);
     EXPECT_EQ(steamsim_call_count("SetAchievement"), 2);
     steamsim_set_store_result(0, 1);
-    GuardedRecord unknown(32, "NO_SUCH_ACHIEVEMENT");
-    EXPECT_EQ(unlockAchievement(unknown.get()), 0);
+    EXPECT_EQ(unlockAchievement(ach.get()), 0);
     EXPECT_EQ(steamsim_call_count("StoreStats"), 3);
+    EXPECT_EQ(getStoreStatus(), num(-1));
     pump();
     EXPECT_EQ(statsReceived(), kEngineTrue); // stores change nothing
+    EXPECT_TRUE(debugLines().empty());
+}
+
+// Steam refuses a name its schema does not hold: the unlock fails with its line, and nothing is
+// stored (a store would report a success for an achievement that does not exist).
+TEST_F(AchievementsTest, AnUnknownAchievementIsNotUnlockedNorStored) {
+    steamsim_add_achievement("ACH_WIN", "Winner", "Win a game", 0, 0, 10.0f);
+    start();
+    pump();
+    GuardedRecord typo(32, "ACH_WIN_TYPO");
+    EXPECT_EQ(unlockAchievement(typo.get()), 0);
+    EXPECT_EQ(debugLines(), std::vector<std::string>{"unlockAchievement failed: ACH_WIN_TYPO\n"});
+    EXPECT_EQ(steamsim_call_count("SetAchievement"), 1);
+    EXPECT_EQ(steamsim_call_count("StoreStats"), 0);
+    EXPECT_EQ(getStoreStatus(), num(-1));
+    EXPECT_FALSE(steamsim_achievement_unlocked("ACH_WIN_TYPO"));
+    EXPECT_EQ(steamsim_achievement_state("ACH_WIN"), 0);
+    GuardedRecord known(32, "ACH_WIN");
+    EXPECT_EQ(unlockAchievement(known.get()), kEngineTrue);
+    EXPECT_EQ(steamsim_achievement_state("ACH_WIN"), 1);
+    EXPECT_EQ(steamsim_call_count("StoreStats"), 1);
+    EXPECT_TRUE(debugLines().empty());
 }
 
 TEST_F(AchievementsTest, StoreFailureWritesItsLineAndChangesNothing) {

@@ -180,17 +180,54 @@ TEST_F(LeaderboardTest, EmptyOrFailedAnswersLeaveTheTableAsItWas) {
     EXPECT_TRUE(debugLines().empty());
 }
 
-TEST_F(LeaderboardTest, DownloadBeforeFindStillFillsTheTable) {
-    makeBoard("Weekly", 3);
-    start();
-    findReady("Weekly");
-    downloadScoresGlobal(num(1), num(10));
-    steamsim_set_delay(STEAMSIM_FIND, 2);
-    find("Weekly");
-    pump();
-    EXPECT_EQ(isScoresReady(), kEngineTrue);
-    EXPECT_EQ(isLeaderboardReady(), 0);
-    EXPECT_EQ(getLeaderboardItem_Score(num(2)), num(980));
+// A download still on its way when a find is made fills the table only when its answer comes
+// for the board found at that moment: the same board found again, yes; another board, or none
+// while the find is still under way, no.
+TEST_F(LeaderboardTest, ADownloadAnswerFillsTheTableOnlyForTheBoardFoundThen) {
+    const struct {
+        const char* what;
+        const char* foundSince;
+        int findDelay;
+        int downloadDelay;
+        bool taken;
+    } cases[] = {
+        {"another board found since", "Daily", 0, 1, false},
+        {"the same board found again", "Weekly", 0, 1, true},
+        {"a find of the same board still under way", "Weekly", 2, 0, false},
+        {"a find of another board still under way", "Daily", 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        makeBoard("Weekly", 3);
+        steamsim_add_board("Daily");
+        steamsim_add_entry("Daily", kUserBase + 9, 5);
+        start();
+        findReady("Weekly");
+        downloadScoresGlobal(num(2), num(3)); // an earlier table of two entries
+        pump();
+        ASSERT_EQ(getLeaderboardEntryCount(), num(2)) << c.what;
+        steamsim_set_delay(STEAMSIM_DOWNLOAD, c.downloadDelay);
+        steamsim_set_delay(STEAMSIM_FIND, c.findDelay);
+        ASSERT_EQ(downloadScoresGlobal(num(1), num(10)), kEngineTrue) << c.what;
+        find(c.foundSince);
+        pump(3);
+        GuardedRecord board(32);
+        if (c.findDelay == 0) {
+            EXPECT_EQ(getLeaderboardName(board.get()), kEngineTrue) << c.what;
+            EXPECT_EQ(board.text(), c.foundSince) << c.what;
+        }
+        EXPECT_EQ(isScoresReady(), c.taken ? kEngineTrue : 0) << c.what;
+        EXPECT_EQ(getScoresStatus(), num(c.taken ? 1 : -1)) << c.what;
+        EXPECT_EQ(getLeaderboardEntryCount(), num(c.taken ? 3 : 2)) << c.what;
+        EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(c.taken ? 1000 : 990)) << c.what;
+        EXPECT_EQ(getLeaderboardItem_Score(num(2)), c.taken ? num(980) : 0) << c.what;
+        EXPECT_EQ(debugLines(),
+                  c.taken
+                      ? std::vector<std::string>()
+                      : std::vector<std::string>{"Leaderboard download was for another board\n"})
+            << c.what;
+        TearDown();
+    }
 }
 
 TEST_F(LeaderboardTest, RequestKindsAndRanges) {

@@ -75,6 +75,7 @@ TEST_F(LoadedPlugin, PlaysTheTypicalRoad) {
     steamsim_reset();
     steamsim_set_player("Gordon", 76561198000000001ull);
     steamsim_add_board("Weekly");
+    steamsim_add_achievement("ACH_FIRST_RACE", "First race", "Finish a race", 0, 0, 50.0f);
     for (int i = 0; i < 12; ++i) {
         const std::string user = "Racer " + std::to_string(i);
         steamsim_add_user(76561198000000100ull + i, user.c_str(), nullptr, 0, 0);

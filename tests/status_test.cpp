@@ -132,6 +132,124 @@ TEST_F(StatusTest, StatsStatusForEachCause) {
     debugLines();
 }
 
+// RequestCurrentStats answering false will never be answered: -1 straight away, at initSteam
+// as at requestStats, and it stays so.
+TEST_F(StatusTest, AStatsRequestSteamRefusesReadsFailedAtOnce) {
+    steamsim_set_fault(STEAMSIM_STATS, STEAMSIM_FAULT_CALL_ZERO);
+    start();
+    EXPECT_EQ(getStatsStatus(), num(-1));
+    steamsim_set_fault(STEAMSIM_STATS, STEAMSIM_FAULT_NONE);
+    requestStats();
+    EXPECT_EQ(getStatsStatus(), 0);
+    pump();
+    EXPECT_EQ(getStatsStatus(), num(1));
+    steamsim_set_fault(STEAMSIM_STATS, STEAMSIM_FAULT_CALL_ZERO);
+    requestStats();
+    EXPECT_EQ(getStatsStatus(), num(-1));
+    pump(3);
+    EXPECT_EQ(getStatsStatus(), num(-1));
+    EXPECT_EQ(statsReceived(), 0);
+    EXPECT_EQ(steamsim_call_count("RequestCurrentStats"), 3);
+    EXPECT_TRUE(debugLines().empty());
+}
+
+namespace {
+
+struct RequestKind {
+    const char* name;
+    int request;
+    void (*ask)();
+    EngineNumber (*status)();
+};
+
+void askFind() {
+    findLeaderboard(GuardedRecord(16, "Weekly").get());
+}
+void askDownload() {
+    downloadScoresGlobal(num(1), num(10));
+}
+void askUpload() {
+    uploadScore(num(50));
+}
+void askStats() {
+    requestStats();
+}
+void askStore() {
+    storeStats();
+}
+void askPercentages() {
+    requestGlobalAchievementPercentages();
+}
+void askPlayers() {
+    requestNumberOfPlayers();
+}
+
+const RequestKind kRequestKinds[] = {
+    {"find", STEAMSIM_FIND, askFind, getLeaderboardStatus},
+    {"download", STEAMSIM_DOWNLOAD, askDownload, getScoresStatus},
+    {"upload", STEAMSIM_UPLOAD, askUpload, getUploadStatus},
+    {"stats", STEAMSIM_STATS, askStats, getStatsStatus},
+    {"store", STEAMSIM_STATS_STORE, askStore, getStoreStatus},
+    {"percentages", STEAMSIM_PERCENTAGES, askPercentages, getGlobalAchievementsStatus},
+    {"players", STEAMSIM_PLAYERS, askPlayers, getNumberOfPlayersStatus},
+};
+
+} // namespace
+
+// Steam drops every request still on its way at a shutdown and never answers it: that
+// request's status reads -1, also after a new start. Every other status keeps its value, 1 for
+// one answered, 0 for a kind never asked.
+TEST_F(StatusTest, EachRequestUnderWayAtShutdownReadsFailed) {
+    for (const RequestKind& under : kRequestKinds) {
+        SetUp();
+        start();
+        pump(); // stats 1
+        findAndPump("Weekly");
+        steamsim_set_fault(under.request, STEAMSIM_FAULT_NO_ANSWER);
+        under.ask();
+        ASSERT_EQ(under.status(), 0) << under.name;
+        EngineNumber before[sizeof(kRequestKinds) / sizeof(kRequestKinds[0])];
+        for (size_t i = 0; i < sizeof(kRequestKinds) / sizeof(kRequestKinds[0]); ++i)
+            before[i] = kRequestKinds[i].status();
+        shutdownSteam();
+        for (size_t i = 0; i < sizeof(kRequestKinds) / sizeof(kRequestKinds[0]); ++i)
+            EXPECT_EQ(kRequestKinds[i].status(), &kRequestKinds[i] == &under ? num(-1) : before[i])
+                << under.name << " under way, " << kRequestKinds[i].name << " read";
+        EXPECT_EQ(getLeaderboardStatus(), under.request == STEAMSIM_FIND ? num(-1) : num(1));
+        EXPECT_EQ(getScoresStatus(), under.request == STEAMSIM_DOWNLOAD ? num(-1) : 0);
+        EXPECT_EQ(getStatsStatus(), under.request == STEAMSIM_STATS ? num(-1) : num(1));
+        steamsim_set_fault(under.request, STEAMSIM_FAULT_NONE);
+        ASSERT_EQ(initSteam(), kEngineTrue);
+        pump(3);
+        if (under.request != STEAMSIM_STATS) { // a new start asks for the stats again
+            EXPECT_EQ(under.status(), num(-1)) << under.name << ": no answer after a new start";
+        }
+        debugLines();
+        TearDown();
+    }
+}
+
+// After a shutdown no name can be read (no friends interface), and isNamesReady says so; the
+// board's entry count, which Steam keeps, cannot be had either.
+TEST_F(StatusTest, AfterShutdownNoNameIsReadyAndNeitherReaderNeedingSteamAnswers) {
+    start();
+    findAndPump("Weekly");
+    downloadScoresGlobal(num(1), num(10));
+    pump();
+    ASSERT_EQ(isNamesReady(), kEngineTrue);
+    ASSERT_EQ(getLeaderboardTotalEntries(), num(3));
+    shutdownSteam();
+    EXPECT_EQ(isScoresReady(), kEngineTrue);
+    EXPECT_EQ(isNamesReady(), 0);
+    GuardedRecord name(32, "kept");
+    EXPECT_EQ(getLeaderboardItem_Name(num(0), name.get()), kEngineError);
+    EXPECT_EQ(name.text(), "kept");
+    EXPECT_EQ(getLeaderboardTotalEntries(), kEngineError);
+    EXPECT_EQ(getLeaderboardItem_Score(num(0)), num(300)); // the table itself still reads
+    start();
+    EXPECT_EQ(isNamesReady(), kEngineTrue);
+}
+
 TEST_F(StatusTest, ExactSteamIdsAsText) {
     steamsim_add_user(0x00000001FFFFFFFFull, "Max", nullptr, 0, 0);
     steamsim_add_entry("Weekly", 0x00000001FFFFFFFFull, 1000);

@@ -141,7 +141,7 @@ enum SteamsimFault {
        StoreStats returns and the result code of the UserStatsStored_t it queues. */               \
     X(World, void, steamsim_set_stats_result, (int32_t result), (result))                          \
     X(World, void, steamsim_set_store_result, (int accepted, int32_t result), (accepted, result))  \
-    /* SetAchievement seen for it. */                                                              \
+    /* 1 when SetAchievement took the name (a name of the world's achievements). */                \
     X(World, int, steamsim_achievement_unlocked, (const char* name), (name))                       \
                                                                                                    \
     /* ---- the player's stats and achievements, and the number of players ---- */                 \

@@ -29,7 +29,12 @@ EngineNumber initSteam() {
     return engineFromBool(g_achievements != nullptr);
 }
 
+// Steam never answers a request dropped here: each one still under way reads -1 from now on.
 EngineNumber shutdownSteam() {
+    if (g_leaderboard != nullptr)
+        g_leaderboard->failRequestsInFlight();
+    if (g_achievements != nullptr)
+        g_achievements->failRequestsInFlight();
     SteamAPI_Shutdown();
     return kNoResult;
 }

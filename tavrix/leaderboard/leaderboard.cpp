@@ -136,6 +136,15 @@ const char* Leaderboard::slotName(const LeaderboardEntry_t& entry) const {
     return persona != nullptr ? persona : "";
 }
 
+void Leaderboard::failRequestsInFlight() {
+    if (leaderboardStatus == kRequestPending && findCallResult.IsActive())
+        leaderboardStatus = kRequestFailed;
+    if (scoresStatus == kRequestPending && downloadCallResult.IsActive())
+        scoresStatus = kRequestFailed;
+    if (uploadRequestStatus == kRequestPending && uploadCallResult.IsActive())
+        uploadRequestStatus = kRequestFailed;
+}
+
 void Leaderboard::handleFindResult(LeaderboardFindResult_t* payload, bool ioFailure) {
     if (payload->leaderboardFound == 0 || ioFailure) {
         writeDebugLine("Leaderboard could not be found\n");
@@ -162,6 +171,12 @@ void Leaderboard::handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload,
     scoresStatus = kRequestFailed;
     if (ioFailure)
         return;
+    // A download still on its way when another board was found belongs to that other board's
+    // table: taking it would show its entries under the current board's name.
+    if (payload->leaderboard != leaderboardHandle) {
+        writeDebugLine("Leaderboard download was for another board\n");
+        return;
+    }
     ISteamUserStats* stats = steamContext().userStats;
     if (stats == nullptr)
         return;
@@ -234,8 +249,9 @@ void Leaderboard::askForMissingNames() {
             missingNames = static_cast<uint16_t>(missingNames & ~(1u << i));
 }
 
+// Without a friends interface (after a shutdown) no name can be read, so none is ready.
 bool Leaderboard::namesReady() {
-    if (!scoresReady)
+    if (!scoresReady || steamContext().friends == nullptr)
         return false;
     if (missingNames != 0)
         askForMissingNames();

@@ -8,9 +8,12 @@
 // fails to give leaves its slot empty (all 0) and is not counted, and an answer none of whose
 // entries could be read fails. An empty or failed answer, or one that arrives while Steam holds
 // no user-stats interface to read entries with (after a shutdown), leaves the table and the
-// entry count as they were (an empty answer sets the count to 0). Readers never call Steam,
-// except the name reader and namesReady, which ask Steam for the slot users' names, and the
-// board's name and entry count, which Steam keeps.
+// entry count as they were (an empty answer sets the count to 0); so does a download answer
+// for a board other than the one found now (a board found since, or none while a find is under
+// way), which fails and writes "Leaderboard download was for another board". Readers never call
+// Steam, except the name reader and namesReady, which ask Steam for the slot users' names (both
+// fail without a friends interface, after a shutdown), and the board's name and entry count,
+// which Steam keeps.
 //
 // Beside the flags, each kind of request keeps a status that a script can tell apart:
 // 0 while none was made or the newest is under way, 1 when the newest succeeded, -1 when it
@@ -18,7 +21,9 @@
 // A request Steam refuses with call handle 0 drops the earlier request of its kind: arming the
 // call result with 0 unregisters the pending call. Only a request refused before Steam is asked
 // (no board, no user-stats interface) leaves an earlier one of its kind in flight; that earlier
-// request's answer, when it comes, sets the status and flags like any answer.
+// request's answer, when it comes, sets the status and flags like any answer. Steam drops every
+// request still under way at a shutdown: failRequestsInFlight, called just before, turns each
+// such status to -1.
 //
 // Details: the service keeps up to 64 details for the next uploads; every upload, keep-best or
 // forced, sends details 0 to n-1, n being 1 + the highest index set since the last clear (none:
@@ -89,6 +94,9 @@ class Leaderboard {
                    : nullptr;
     }
 
+    // Every status of a request still under way becomes -1; the others keep their value.
+    void failRequestsInFlight();
+
     void handleFindResult(LeaderboardFindResult_t* payload, bool ioFailure);
     void handleScoresDownloaded(LeaderboardScoresDownloaded_t* payload, bool ioFailure);
     void handleScoreUploaded(LeaderboardScoreUploaded_t* payload, bool ioFailure);
@@ -101,8 +109,8 @@ class Leaderboard {
     // From the newest successful upload answer; 0 before one.
     int32_t uploadRank() const { return uploadGlobalRank; }
     bool uploadChanged() const { return uploadScoreChanged; }
-    // True while isScoresReady is and Steam knows every delivered entry's name. Asks Steam
-    // again only for the names still missing; never waits.
+    // True while isScoresReady is, Steam's friends interface is there, and Steam knows every
+    // delivered entry's name. Asks Steam again only for the names still missing; never waits.
     bool namesReady();
 
     const CCallbackBase* binding(int index) const;

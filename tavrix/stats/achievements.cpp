@@ -9,7 +9,7 @@ Achivements::Achivements()
     : appId(0), statsReady(false), statsReceivedCallback(this, &Achivements::handleStatsReceived),
       statsStoredCallback(this, &Achivements::handleStatsStored),
       achievementStoredCallback(this, &Achivements::handleAchievementStored),
-      statsRequestStatus(kRequestPending), storeRequestStatus(kRequestPending) {
+      statsRequestStatus(kRequestPending), storeRequestStatus(kRequestPending), storeMade(false) {
     if (ISteamUtils* utils = steamContext().utils)
         appId = static_cast<int32_t>(utils->GetAppID());
     requestStats();
@@ -21,8 +21,16 @@ void Achivements::requestStats() {
     const SteamContext& steam = steamContext();
     if (steam.userStats == nullptr || steam.user == nullptr || !steam.user->BLoggedOn())
         return;
-    statsRequestStatus = kRequestPending;
-    steam.userStats->RequestCurrentStats();
+    // A request Steam refuses at once will never be answered.
+    statsRequestStatus = steam.userStats->RequestCurrentStats() ? kRequestPending : kRequestFailed;
+}
+
+void Achivements::failRequestsInFlight() {
+    if (statsRequestStatus == kRequestPending)
+        statsRequestStatus = kRequestFailed;
+    if (storeRequestStatus == kRequestPending && storeMade)
+        storeRequestStatus = kRequestFailed;
+    figures.failRequestsInFlight();
 }
 
 bool Achivements::unlock(const char* achievement) {
@@ -30,7 +38,11 @@ bool Achivements::unlock(const char* achievement) {
     ISteamUserStats* stats = localCopy();
     if (stats == nullptr)
         return false;
-    stats->SetAchievement(achievement);
+    // Steam refuses a name its schema does not hold; storing then would report a success.
+    if (!stats->SetAchievement(achievement)) {
+        writeNamedFailure("unlockAchievement", achievement);
+        return false;
+    }
     return store(stats);
 }
 
@@ -39,6 +51,7 @@ ISteamUserStats* Achivements::localCopy() const {
 }
 
 bool Achivements::store(ISteamUserStats* stats) {
+    storeMade = true;
     const bool sent = stats->StoreStats();
     storeRequestStatus = sent ? kRequestPending : kRequestFailed;
     return sent;

@@ -10,7 +10,13 @@
 // this app's stats arrived; before that, or for a name Steam refuses, they fail and write the
 // line "<export> failed: <name>". Every store (storeStats, unlock, clear) sets the store status:
 // 0 when Steam took the request, -1 when it was refused or could not be sent; the newest store
-// answer for this app then sets it to 1 or -1. The global figures live beside, in GlobalFigures.
+// answer for this app then sets it to 1 or -1. Unlocking a name Steam refuses writes
+// "unlockAchievement failed: <name>" and stores nothing. The global figures live beside, in
+// GlobalFigures.
+//
+// A stats request Steam refuses at once reads -1 straight away. At a shutdown Steam drops every
+// request still under way: failRequestsInFlight, called just before it, turns each such status
+// (stats, store, and the global figures') to -1, since no answer will ever come.
 #pragma once
 
 #include "tavrix/service/request_status.h"
@@ -22,6 +28,8 @@ class Achivements {
     Achivements();
 
     void requestStats();
+    // Every status of a request still under way becomes -1; the others keep their value.
+    void failRequestsInFlight();
     bool statsReceived() const { return statsReady; }
     // True when Steam accepted the store request; false before stats arrived or without Steam.
     bool unlock(const char* achievement);
@@ -72,5 +80,6 @@ class Achivements {
     CCallback<Achivements, UserAchievementStored_t, false> achievementStoredCallback;
     RequestStatus statsRequestStatus;
     RequestStatus storeRequestStatus;
+    bool storeMade; // a store was sent: a store status of 0 is then one under way
     GlobalFigures figures;
 };

@@ -40,6 +40,13 @@ bool GlobalFigures::requestPlayers() {
     return call != 0;
 }
 
+void GlobalFigures::failRequestsInFlight() {
+    if (percentagesRequestStatus == kRequestPending && percentagesCallResult.IsActive())
+        percentagesRequestStatus = kRequestFailed;
+    if (playersRequestStatus == kRequestPending && playersCallResult.IsActive())
+        playersRequestStatus = kRequestFailed;
+}
+
 void GlobalFigures::handlePercentagesReady(GlobalAchievementPercentagesReady_t* payload,
                                            bool ioFailure) {
     if (ioFailure || payload->result != k_EResultOK) {

@@ -29,6 +29,9 @@ class GlobalFigures {
     RequestStatus playersStatus() const { return playersRequestStatus; }
     int32_t players() const { return playerCount; }
 
+    // A status still under way becomes -1 (Steam is about to drop the request).
+    void failRequestsInFlight();
+
     void handlePercentagesReady(GlobalAchievementPercentagesReady_t* payload, bool ioFailure);
     void handleNumberOfPlayers(NumberOfCurrentPlayers_t* payload, bool ioFailure);
 

@@ -219,15 +219,19 @@ TEST_F(BadInputTest, EmptyAndTenThousandByteNamesReachSteamUnchanged) {
     EXPECT_EQ(steamsim_call_count("FindLeaderboard"), 5);
     agree("after the finds");
 
+    // The long name is one of the game's; "" is none, which Steam refuses.
+    steamsim_add_achievement(longAchievement.c_str(), "", "", 0, 0, 0.0f);
+    lock.steam().addAchievement(longAchievement);
     for (const std::string* name : {&longAchievement, &none}) {
+        const EngineNumber taken = name == &none ? 0 : kEngineTrue;
         GuardedRecord s(static_cast<uint32_t>(name->size()) + 1, name->c_str());
-        EXPECT_EQ(unlockAchievement(s.get()), kEngineTrue);
-        EXPECT_EQ(lock.plugin().unlock(name).result, kEngineTrue);
-        EXPECT_TRUE(steamsim_achievement_unlocked(name->c_str())) << name->size();
+        EXPECT_EQ(unlockAchievement(s.get()), taken) << name->size();
+        EXPECT_EQ(lock.plugin().unlock(name).result, taken) << name->size();
+        EXPECT_EQ(steamsim_achievement_unlocked(name->c_str()), taken != 0) << name->size();
     }
     EXPECT_FALSE(steamsim_achievement_unlocked(std::string(9999, 'A').c_str()));
     EXPECT_EQ(steamsim_call_count("SetAchievement"), 2);
-    EXPECT_EQ(std::string(steamsim_last_call("SetAchievement")), "SetAchievement(\"\") -> true");
+    EXPECT_EQ(std::string(steamsim_last_call("SetAchievement")), "SetAchievement(\"\") -> false");
     agree("after the unlocks");
 }
 

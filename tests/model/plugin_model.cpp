@@ -172,9 +172,9 @@ int32_t PluginModel::uploadChanged() const {
 // The slots the newest taken-in answer delivered are 0 to entryCount_ - 1 (an empty answer
 // delivers none); each one with a user needs that user's name known to Steam.
 int32_t PluginModel::namesReady() const {
-    if (!services_ || !scoresReady_)
+    if (!services_ || !scoresReady_ || !steam_.started()) // no friends interface to ask
         return 0;
-    if (missingNames_ != 0 && steam_.started())
+    if (missingNames_ != 0)
         for (int i = 0; i < kSlots; ++i)
             if ((missingNames_ & 1u << i) && steam_.nameKnown(slots_[i].steamId))
                 missingNames_ = static_cast<uint16_t>(missingNames_ & ~(1u << i));
@@ -244,14 +244,32 @@ int32_t PluginModel::players() const {
 // ---- requests ----
 
 // Sent only with the user-stats and user interfaces (Steam started) and logged on; a request
-// Steam takes but never answers stays under way.
+// Steam refuses at once fails at once; one Steam takes but never answers stays under way (until
+// a shutdown).
 void PluginModel::requestStats() {
     statsReady_ = false;
     statsStatus_ = -1;
     if (!steam_.started() || !steam_.loggedOn())
         return;
-    steam_.requestCurrentStats();
-    statsStatus_ = 0;
+    statsStatus_ = steam_.requestCurrentStats() ? 0 : -1;
+}
+
+// Steam drops every request still under way at a shutdown, and never answers it: each such
+// status reads -1. A status of 0 for a kind never asked stays 0.
+void PluginModel::failRequestsInFlight() {
+    if (!services_)
+        return;
+    int32_t* const armed[] = {&findStatus_, &downloadStatus_, &uploadStatus_, &percentagesStatus_,
+                              &playersStatus_};
+    const uint64_t pending[] = {pendingFind_, pendingDownload_, pendingUpload_, pendingPercentages_,
+                                pendingPlayers_};
+    for (size_t i = 0; i < sizeof(pending) / sizeof(pending[0]); ++i)
+        if (*armed[i] == 0 && pending[i] != 0)
+            *armed[i] = -1;
+    if (statsStatus_ == 0)
+        statsStatus_ = -1; // the services' first start always asks for the stats
+    if (storeStatus_ == 0 && storeMade_)
+        storeStatus_ = -1;
 }
 
 void PluginModel::findLeaderboard(const std::string& name) {
@@ -331,7 +349,14 @@ void PluginModel::deliver(const Answer& a) {
         // Without the user-stats interface (Steam stopped) the entries cannot be read: the
         // answer fails and the table, count and flag stay.
         downloadStatus_ = -1;
-        if (a.ioFailure || !steam_.started())
+        if (a.ioFailure)
+            return;
+        // An answer for a board other than the one found now is not this board's table.
+        if (a.board != board_) {
+            line("Leaderboard download was for another board\n");
+            return;
+        }
+        if (!steam_.started())
             return;
         downloadStatus_ = 1; // also for an empty answer
         const int32_t n = static_cast<int32_t>(a.rows.size());
@@ -400,11 +425,15 @@ Outcome PluginModel::unlock(const std::string* name) {
     storeStatus_ = -1;
     if (!local())
         return result(0);
-    steam_.setAchievement(*name);
+    if (!steam_.setAchievement(*name)) {
+        failed("unlockAchievement", *name);
+        return result(0);
+    }
     return result(store());
 }
 
 int32_t PluginModel::store() {
+    storeMade_ = true;
     const bool sent = steam_.storeStats();
     storeStatus_ = sent ? 0 : -1;
     return truth(sent);
@@ -584,6 +613,7 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         requestStats();
         return result(kTrue);
     case StepKind::shutdownSteam:
+        failRequestsInFlight();
         steam_.shutdown();
         return result(0);
     case StepKind::runSteamCallbacks:

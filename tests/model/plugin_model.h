@@ -105,6 +105,7 @@ class PluginModel {
     const Slot* slotAt(int32_t rawIndex) const;
     std::string slotName(const Slot& slot) const;
     void requestStats();
+    void failRequestsInFlight();
     void findLeaderboard(const std::string& name);
     int32_t download(int request, int32_t start, int32_t end);
     void upload(int32_t score, int method = 1);
@@ -152,6 +153,7 @@ class PluginModel {
     bool boardNameKept_ = false; // the find answer came while Steam could be asked the name
     // store status and the global figures
     int32_t storeStatus_ = 0;
+    bool storeMade_ = false; // a store was sent: a store status of 0 is then one under way
     uint64_t pendingPercentages_ = 0;
     int32_t percentagesStatus_ = 0;
     bool percentagesReceived_ = false;

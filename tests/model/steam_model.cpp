@@ -118,17 +118,19 @@ bool SteamModel::init() {
     return started_;
 }
 
-void SteamModel::requestCurrentStats() {
+bool SteamModel::requestCurrentStats() {
     ++sent_[kSentStats];
     const int fault = faults_[STEAMSIM_STATS];
-    if (fault == STEAMSIM_FAULT_CALL_ZERO || fault == STEAMSIM_FAULT_NO_ANSWER ||
-        fault == STEAMSIM_FAULT_IO_FAILURE)
-        return;
+    if (fault == STEAMSIM_FAULT_CALL_ZERO)
+        return false;
+    if (fault == STEAMSIM_FAULT_NO_ANSWER || fault == STEAMSIM_FAULT_IO_FAILURE)
+        return true;
     Answer a = {};
     a.kind = kStatsAnswer;
     a.gameId = appId_; // Steam's game ID of an app: the app ID, zero-extended
     a.result = statsResult_;
     queue(a, delays_[STEAMSIM_STATS]);
+    return true;
 }
 
 bool SteamModel::storeStats() {
@@ -146,11 +148,12 @@ bool SteamModel::storeStats() {
     return true;
 }
 
-void SteamModel::setAchievement(const std::string& name) {
+bool SteamModel::setAchievement(const std::string& name) {
     ++sent_[kSentSetAchievement];
     for (ModelAchievement& a : achievements_)
         if (a.apiName == name)
-            a.unlocked = true;
+            return a.unlocked = true, true;
+    return false;
 }
 
 bool SteamModel::statInt(const std::string& name, int32_t& value) const {

@@ -19,8 +19,9 @@
 // first. A forced upload always places the score with its details, a keep-best one only a better
 // score; details stay with the entry.
 // StoreStats, when it accepts, queues a stored answer and an achievement-stored answer for the next
-// frame; the stats-store fault meets it as the stats fault meets the stats request. The player's
-// stats and achievements are changed at once by SetStat, SetAchievement and ClearAchievement; the
+// frame; the stats-store fault meets it as the stats fault meets the stats request (call-zero:
+// refused, false). The player's stats and achievements are changed at once by SetStat,
+// SetAchievement and ClearAchievement, each refusing a name the world does not define; the
 // percentages and players requests answer like the others (not-found: result 2 and success 0).
 #pragma once
 
@@ -106,6 +107,10 @@ class SteamModel {
     void queueStatsReceived(uint64_t gameId, int32_t result);
     // A board beyond the world's, without entries (the stand-in gets the same).
     void addBoard(const std::string& name) { boards_.push_back(Board{name, {}, 2}); }
+    // A locked achievement beyond the world's, with empty texts (the stand-in gets the same).
+    void addAchievement(const std::string& apiName) {
+        achievements_.push_back(ModelAchievement{apiName, "", "", false, false, 0.0f});
+    }
 
     // Steam as the plugin calls it
     bool init();
@@ -117,8 +122,10 @@ class SteamModel {
     bool started() const { return started_; }
     uint32_t appId() const { return appId_; }
     bool loggedOn() const { return loggedOn_; }
-    void requestCurrentStats();
-    void setAchievement(const std::string& name);
+    // False when refused at once (call-zero).
+    bool requestCurrentStats();
+    // False for a name the world does not define.
+    bool setAchievement(const std::string& name);
     bool storeStats();
     uint64_t findLeaderboard(const std::string& name);
     uint64_t findOrCreateLeaderboard(const std::string& name, int32_t sort, int32_t display);

@@ -20,7 +20,8 @@
 //   request time and replace the entry's details whenever its score is placed: a forced upload
 //   always places it, a keep-best one only when the score is better. Downloads give every
 //   entry's details, as many as the caller's buffer holds; the entry's count is the full one.
-// - SetAchievement accepts any name and unlocks the world's achievement of that name, if any.
+// - SetAchievement unlocks the world's achievement of that name; as Steam, it refuses (false,
+//   nothing recorded) a name the world does not define.
 // - Nothing here allocates: achievement names are kept in a fixed arena.
 #include <inttypes.h>
 #include <stdio.h>
@@ -302,9 +303,13 @@ bool SIM_SLOT SetAchievement(SimSelf, const char* name) {
         simCallLine(SIM_SetAchievement, true, "SetAchievement(null) -> false");
         return false;
     }
+    SimAchievement* defined = simFindAchievement(name);
+    if (defined == nullptr) {
+        simCallLine(SIM_SetAchievement, true, "SetAchievement(\"%s\") -> false", name);
+        return false;
+    }
     const bool kept = recordAchievement(name);
-    if (SimAchievement* defined = simFindAchievement(name))
-        defined->unlocked = true;
+    defined->unlocked = true;
     snprintf(g_pendingAchievement, sizeof(g_pendingAchievement), "%s", name);
     simCallLine(SIM_SetAchievement, true, "SetAchievement(\"%s\") -> true%s", name,
                 kept ? "" : " [not recorded: the achievement table is full]");
