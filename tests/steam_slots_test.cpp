@@ -58,6 +58,26 @@ const SlotCase kCases[] = {
     SLOT(ISteamFriends, GetPlayerNickname, 11),
     SLOT(ISteamFriends, RequestUserInformation, 37),
     SLOT(ISteamUtils, GetAppID, 9),
+    SLOT(ISteamUtils, GetSteamUILanguage, 23),
+    SLOT(ISteamApps, BIsSubscribed, 0),
+    SLOT(ISteamApps, BIsLowViolence, 1),
+    SLOT(ISteamApps, BIsCybercafe, 2),
+    SLOT(ISteamApps, BIsVACBanned, 3),
+    SLOT(ISteamApps, GetCurrentGameLanguage, 4),
+    SLOT(ISteamApps, GetAvailableGameLanguages, 5),
+    SLOT(ISteamApps, BIsSubscribedApp, 6),
+    SLOT(ISteamApps, BIsDlcInstalled, 7),
+    SLOT(ISteamApps, GetEarliestPurchaseUnixTime, 8),
+    SLOT(ISteamApps, BIsSubscribedFromFreeWeekend, 9),
+    SLOT(ISteamApps, GetDLCCount, 10),
+    SLOT(ISteamApps, BGetDLCDataByIndex, 11),
+    SLOT(ISteamApps, InstallDLC, 12),
+    SLOT(ISteamApps, UninstallDLC, 13),
+    SLOT(ISteamApps, GetCurrentBetaName, 15),
+    SLOT(ISteamApps, GetAppInstallDir, 18),
+    SLOT(ISteamApps, GetAppOwner, 20),
+    SLOT(ISteamApps, GetLaunchQueryParam, 21),
+    SLOT(ISteamApps, GetAppBuildId, 23),
     SLOT(ISteamUserStats, RequestCurrentStats, 0),
     SLOT(ISteamUserStats, GetStatFloat, 1),
     SLOT(ISteamUserStats, GetStatInt32, 2),
@@ -94,6 +114,8 @@ static_assert(sharedWithSteam<ISteamUser>(), "ISteamUser");
 static_assert(sharedWithSteam<ISteamFriends>(), "ISteamFriends");
 static_assert(sharedWithSteam<ISteamUtils>(), "ISteamUtils");
 static_assert(sharedWithSteam<ISteamUserStats>(), "ISteamUserStats");
+static_assert(sharedWithSteam<ISteamApps>(), "ISteamApps");
+static_assert(sizeof(AppId_t) == 4, "an app ID is 32 bits");
 // The Steam ID crosses as a plain 8-byte value, and GetSteamID hands its result back through
 // the caller's pointer on Windows, as the value itself on Linux.
 static_assert(sizeof(CSteamID) == 8 && std::is_trivially_copyable<CSteamID>::value, "CSteamID");
@@ -101,9 +123,14 @@ static_assert(sizeof(CSteamID) == 8 && std::is_trivially_copyable<CSteamID>::val
 static_assert(
     std::is_same<decltype(&ISteamUser::GetSteamID), CSteamID* (ISteamUser::*)(CSteamID*)>::value,
     "GetSteamID takes and returns the result pointer");
+static_assert(
+    std::is_same<decltype(&ISteamApps::GetAppOwner), CSteamID* (ISteamApps::*)(CSteamID*)>::value,
+    "GetAppOwner takes and returns the result pointer");
 #else
 static_assert(std::is_same<decltype(&ISteamUser::GetSteamID), CSteamID (ISteamUser::*)()>::value,
               "GetSteamID returns the ID");
+static_assert(std::is_same<decltype(&ISteamApps::GetAppOwner), CSteamID (ISteamApps::*)()>::value,
+              "GetAppOwner returns the ID");
 #endif
 
 } // namespace

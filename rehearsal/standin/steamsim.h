@@ -46,6 +46,7 @@ enum SteamsimRequest {
     STEAMSIM_STATS_STORE = 4, // StoreStats
     STEAMSIM_PERCENTAGES = 5, // RequestGlobalAchievementPercentages
     STEAMSIM_PLAYERS = 6,     // GetNumberOfCurrentPlayers
+    STEAMSIM_DLC_INSTALL = 7, // InstallDLC: any fault but none, and the install never ends
 };
 enum SteamsimFault {
     STEAMSIM_FAULT_NONE = 0,
@@ -165,6 +166,41 @@ enum SteamsimFault {
     X(World, int, steamsim_achievement_state, (const char* apiName), (apiName))                    \
     /* What the answer to GetNumberOfCurrentPlayers reports. */                                    \
     X(World, void, steamsim_set_players, (int32_t players), (players))                             \
+    /* ---- the app, its owner, its DLC and the languages ---- */                                  \
+    /* Reset: owned (subscribed), no other license flag, build 1, the default branch, bought at    \
+       1500000000, installed in "C:\Games\Spacewar", the player owns the copy, no launch           \
+       parameters, game and UI language "english", available languages "english", no DLC. The      \
+       license flags BIsSubscribed, BIsLowViolence, BIsCybercafe, BIsVACBanned and                 \
+       BIsSubscribedFromFreeWeekend answer. */                                                     \
+    X(World, void, steamsim_set_license,                                                           \
+      (int subscribed, int lowViolence, int cybercafe, int vacBanned, int freeWeekend),            \
+      (subscribed, lowViolence, cybercafe, vacBanned, freeWeekend))                                \
+    /* null leaves a language as it is. */                                                         \
+    X(World, void, steamsim_set_languages,                                                         \
+      (const char* game, const char* available, const char* ui),                                   \
+      (game, available, ui))                                                                       \
+    /* null or "": the default branch ("public"), on which GetCurrentBetaName answers false. */    \
+    X(World, void, steamsim_set_beta, (const char* branch), (branch))                              \
+    X(World, void, steamsim_set_build_id, (int32_t build), (build))                                \
+    /* The game's install folder ("": none) and the time the player bought it (0: never). */       \
+    X(World, void, steamsim_set_install_dir, (const char* folder), (folder))                       \
+    X(World, void, steamsim_set_purchase_time, (uint32_t unixTime), (unixTime))                    \
+    /* The owner of the running copy; 0: the player. Another ID: the game is family-shared. */     \
+    X(World, void, steamsim_set_app_owner, (uint64_t steamId), (steamId))                          \
+    /* A steam://run launch parameter; a value of null or "" removes the key. Up to 16. */         \
+    X(World, void, steamsim_set_launch_param, (const char* key, const char* value), (key, value))  \
+    /* A DLC of the game, listed in the order added (up to 32): its app ID, name, whether the      \
+       player owns it, whether it is installed, whether it is available in the store, and when     \
+       the player bought it (0: not owned). Adding an app ID again replaces it. InstallDLC of an   \
+       owned DLC installs it and posts DlcInstalled_t after the dlc-install delay (the DLC counts  \
+       as installed when that callback is delivered); of one not owned, nothing. UninstallDLC of   \
+       an owned one uninstalls it at once and posts nothing. */                                    \
+    X(World, void, steamsim_add_dlc,                                                               \
+      (uint32_t appId, const char* name, int owned, int installed, int available,                  \
+       uint32_t purchaseTime),                                                                     \
+      (appId, name, owned, installed, available, purchaseTime))                                    \
+    /* 1 installed, 0 not, -1 no such DLC. */                                                      \
+    X(World, int, steamsim_dlc_installed, (uint32_t appId), (appId))                               \
                                                                                                    \
     /* ---- raw answers, for binding tests ---- */                                                 \
     /* A callback payload for every object registered for the ID, at the next RunCallbacks. */     \

@@ -8,8 +8,8 @@
 //   result     what the number means: Int, Number (a value with a fraction), Truth (1 or 0),
 //              Status (0 under way, 1 done, -1 failed) or None (nothing a script may rely
 //              on); all are EngineNumbers
-//   service    the service the export reaches: Lifecycle (none, Steam itself), Stats or
-//              Leaderboard
+//   service    the service the export reaches: Lifecycle (none, Steam itself), Stats,
+//              Leaderboard or Apps
 //   noService  the result, in script units, while the service does not exist yet; kNothing
 //              when it then does nothing, kNa for lifecycle exports
 //   refused    the result for a missing string record, or one without a buffer; kNothing when
@@ -83,7 +83,29 @@
     X(getAchievementPercent,               Number, Stats, -1, -1,  TextIn)                         \
     X(requestNumberOfPlayers,              Truth,  Stats, 0,  kNa)                                 \
     X(getNumberOfPlayersStatus,            Status, Stats, 0,  kNa)                                 \
-    X(getNumberOfPlayers,                  Int,    Stats, 0,  kNa)
+    X(getNumberOfPlayers,                  Int,    Stats, 0,  kNa)                                 \
+    X(getAppID,                     Truth, Apps, 0,  0,   TextOut)                                 \
+    X(isSubscribed,                 Truth, Apps, 0,  kNa)                                          \
+    X(isLowViolence,                Truth, Apps, 0,  kNa)                                          \
+    X(isCybercafe,                  Truth, Apps, 0,  kNa)                                          \
+    X(isVACBanned,                  Truth, Apps, 0,  kNa)                                          \
+    X(isSubscribedFromFreeWeekend,  Truth, Apps, 0,  kNa)                                          \
+    X(isSubscribedApp,              Int,   Apps, -1, -1,  TextIn)                                  \
+    X(getAppOwner,                  Truth, Apps, 0,  0,   TextOut)                                 \
+    X(getAppBuildId,                Truth, Apps, 0,  0,   TextOut)                                 \
+    X(getCurrentBetaName,           Truth, Apps, 0,  0,   TextOut)                                 \
+    X(getEarliestPurchaseUnixTime,  Truth, Apps, 0,  0,   TextIn, TextOut)                         \
+    X(getAppInstallDir,             Truth, Apps, 0,  0,   TextIn, TextOut)                         \
+    X(getLaunchQueryParam,          Truth, Apps, 0,  0,   TextIn, TextOut)                         \
+    X(isDlcInstalled,               Int,   Apps, -1, -1,  TextIn)                                  \
+    X(getDLCCount,                  Int,   Apps, 0,  kNa)                                          \
+    X(getDLCData,                   Int,   Apps, -1, -1,  NumberIn, TextOut, TextOut)              \
+    X(installDLC,                   Truth, Apps, 0,  0,   TextIn)                                  \
+    X(uninstallDLC,                 Truth, Apps, 0,  0,   TextIn)                                  \
+    X(takeInstalledDLC,             Truth, Apps, 0,  0,   TextOut)                                 \
+    X(getCurrentGameLanguage,       Truth, Apps, 0,  0,   TextOut)                                 \
+    X(getAvailableGameLanguages,    Truth, Apps, 0,  0,   TextOut)                                 \
+    X(getSteamUILanguage,           Truth, Apps, 0,  0,   TextOut)
 // clang-format on
 
 namespace script_export {
@@ -120,7 +142,7 @@ TAVRIX_SCRIPT_EXPORTS(TAVRIX_SIGNATURE)
 namespace script_export {
 
 enum class Result : uint8_t { Int, Number, Truth, Status, None };
-enum class Service : uint8_t { Lifecycle, Stats, Leaderboard };
+enum class Service : uint8_t { Lifecycle, Stats, Leaderboard, Apps };
 
 // The values of the noService and refused columns that are not results.
 constexpr int32_t kNa = INT32_MIN + 1;  // the case cannot arise

@@ -1,6 +1,7 @@
 // Starting and stopping Steam, pumping its callbacks, and who the player is.
 #include <new>
 
+#include "tavrix/apps/apps.h"
 #include "tavrix/engine/decimal_text.h"
 #include "tavrix/exports/exports.h"
 #include "tavrix/exports/guard.h"
@@ -11,10 +12,12 @@
 
 Leaderboard* g_leaderboard = nullptr;
 Achivements* g_achievements = nullptr;
+Apps* g_apps = nullptr;
 
 // A repeated successful start keeps the services (and their registrations) and asks again for
 // the stats the new connection has not delivered. A service that could not be allocated is
-// created by a later call; until the pair is complete the result is 0.
+// created by a later call; until every service exists the result is 0. The services are
+// created in order: leaderboard, achievements, apps.
 EngineNumber initSteam() {
     if (!startSteam())
         return kEngineFalse;
@@ -26,7 +29,11 @@ EngineNumber initSteam() {
         g_achievements->requestStats();
     else
         g_achievements = new (std::nothrow) Achivements();
-    return engineFromBool(g_achievements != nullptr);
+    if (g_achievements == nullptr)
+        return kEngineFalse;
+    if (g_apps == nullptr)
+        g_apps = new (std::nothrow) Apps();
+    return engineFromBool(g_apps != nullptr);
 }
 
 // Steam never answers a request dropped here: each one still under way reads -1 from now on.

@@ -1,6 +1,6 @@
-// The two service instances the exports reach.
+// The three service instances the exports reach.
 //
-// Both services are null until the first successful initSteam, then live, with their Steam
+// The services are null until the first successful initSteam, then live, with their Steam
 // registrations, until the process ends. An export reaches its row's service through
 // ServiceOf<service column>::instance() (tavrix/exports/guard.h tests it first).
 #pragma once
@@ -8,10 +8,12 @@
 #include "tavrix/exports/export_list.h"
 
 class Achivements;
+class Apps;
 class Leaderboard;
 
 extern Leaderboard* g_leaderboard;
 extern Achivements* g_achievements;
+extern Apps* g_apps;
 
 template <script_export::Service> struct ServiceOf;
 template <> struct ServiceOf<script_export::Service::Stats> {
@@ -19,4 +21,7 @@ template <> struct ServiceOf<script_export::Service::Stats> {
 };
 template <> struct ServiceOf<script_export::Service::Leaderboard> {
     static Leaderboard* instance() { return g_leaderboard; }
+};
+template <> struct ServiceOf<script_export::Service::Apps> {
+    static Apps* instance() { return g_apps; }
 };

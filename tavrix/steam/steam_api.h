@@ -130,6 +130,14 @@ static_assert(sizeof(GlobalAchievementPercentagesReady_t) == 16, "PercentagesRea
 static_assert(offsetof(GlobalAchievementPercentagesReady_t, result) == 8,
               "PercentagesReady layout");
 
+// The callback Steam posts when a DLC the player owns has been installed.
+struct DlcInstalled_t {
+    enum { k_iCallback = 1005 };
+    AppId_t appId;
+};
+
+static_assert(sizeof(DlcInstalled_t) == 4, "DlcInstalled_t layout");
+
 // ---- interfaces ----
 // Each interface is declared in the slot order in which the Steam client serves the version
 // the plugin asks for, up to the last slot the plugin calls. Slots the plugin never calls are
@@ -236,7 +244,71 @@ class ISteamUtils {
     STEAM_UNUSED_SLOT(7, GetCSERIPPort);
     STEAM_UNUSED_SLOT(8, GetCurrentBatteryPower);
     virtual AppId_t GetAppID() = 0; // 9
+    STEAM_UNUSED_SLOT(10, SetOverlayNotificationPosition);
+    STEAM_UNUSED_SLOT(11, IsAPICallCompleted);
+    STEAM_UNUSED_SLOT(12, GetAPICallFailureReason);
+    STEAM_UNUSED_SLOT(13, GetAPICallResult);
+    STEAM_UNUSED_SLOT(14, RunFrame);
+    STEAM_UNUSED_SLOT(15, GetIPCCallCount);
+    STEAM_UNUSED_SLOT(16, SetWarningMessageHook);
+    STEAM_UNUSED_SLOT(17, IsOverlayEnabled);
+    STEAM_UNUSED_SLOT(18, BOverlayNeedsPresent);
+    STEAM_UNUSED_SLOT(19, CheckFileSignature);
+    STEAM_UNUSED_SLOT(20, ShowGamepadTextInput);
+    STEAM_UNUSED_SLOT(21, GetEnteredGamepadTextLength);
+    STEAM_UNUSED_SLOT(22, GetEnteredGamepadTextInput);
+    virtual const char* GetSteamUILanguage() = 0; // 23
 };
+
+// "STEAMAPPS_INTERFACE_VERSION008", through slot 23. App IDs are 32-bit; a text the client
+// returns stays valid after the call and is never freed by the caller.
+class ISteamApps {
+  public:
+    virtual bool BIsSubscribed() = 0;                              // 0
+    virtual bool BIsLowViolence() = 0;                             // 1
+    virtual bool BIsCybercafe() = 0;                               // 2
+    virtual bool BIsVACBanned() = 0;                               // 3
+    virtual const char* GetCurrentGameLanguage() = 0;              // 4
+    virtual const char* GetAvailableGameLanguages() = 0;           // 5
+    virtual bool BIsSubscribedApp(AppId_t app) = 0;                // 6
+    virtual bool BIsDlcInstalled(AppId_t app) = 0;                 // 7
+    virtual uint32_t GetEarliestPurchaseUnixTime(AppId_t app) = 0; // 8
+    virtual bool BIsSubscribedFromFreeWeekend() = 0;               // 9
+    virtual int GetDLCCount() = 0;                                 // 10
+    virtual bool BGetDLCDataByIndex(int index, AppId_t* app, bool* available, char* name,
+                                    int nameBytes) = 0; // 11
+    virtual void InstallDLC(AppId_t app) = 0;           // 12
+    virtual void UninstallDLC(AppId_t app) = 0;         // 13
+    STEAM_UNUSED_SLOT(14, RequestAppProofOfPurchaseKey);
+    // 15. True only on a beta branch; the name of the branch goes into the buffer.
+    virtual bool GetCurrentBetaName(char* name, int nameBytes) = 0;
+    STEAM_UNUSED_SLOT(16, MarkContentCorrupt);
+    STEAM_UNUSED_SLOT(17, GetInstalledDepots);
+    // 18. The bytes written into the folder buffer; 0 when the app is not installed.
+    virtual uint32_t GetAppInstallDir(AppId_t app, char* folder, uint32_t folderBytes) = 0;
+    STEAM_UNUSED_SLOT(19, BIsAppInstalled);
+    // 20. The owner of the running copy (not the player when it is family-shared), in the
+    // same platform form as ISteamUser::GetSteamID; steamAppOwner() calls either.
+#if defined(_WIN32)
+    virtual CSteamID* GetAppOwner(CSteamID* result) = 0;
+#else
+    virtual CSteamID GetAppOwner() = 0;
+#endif
+    // 21. "" when the key is absent.
+    virtual const char* GetLaunchQueryParam(const char* key) = 0;
+    STEAM_UNUSED_SLOT(22, GetDlcDownloadProgress);
+    virtual int GetAppBuildId() = 0; // 23
+};
+
+inline CSteamID steamAppOwner(ISteamApps& apps) {
+#if defined(_WIN32)
+    CSteamID id = 0;
+    apps.GetAppOwner(&id);
+    return id;
+#else
+    return apps.GetAppOwner();
+#endif
+}
 
 // "STEAMUSERSTATS_INTERFACE_VERSION011", through slot 37.
 class ISteamUserStats {
@@ -296,7 +368,6 @@ class ISteamUserStats {
 // Interfaces the context holds but the plugin never calls: opaque.
 class ISteamMatchmaking;
 class ISteamMatchmakingServers;
-class ISteamApps;
 class ISteamNetworking;
 class ISteamRemoteStorage;
 class ISteamScreenshots;

@@ -2,8 +2,8 @@
 // typical and with bad arguments, in every state Steam can be in, and every handler run by
 // runSteamCallbacks (stats received, stats stored, achievement stored, find and find-or-create,
 // a download of ten entries with their details, uploads with and without details, kept and
-// forced, percentages, number of players), on success and on failure, with the allocation
-// counter on only around those calls.
+// forced, percentages, number of players, DLC installed), on success and on failure, with the
+// allocation counter on only around those calls.
 //
 // The plugin's code is linked into this program and called directly, its services released
 // after each test (in the product they live until the process ends). The first initSteam of
@@ -192,6 +192,34 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
 // up with a board and scores, shut down, started again, logged off, without a friends
 // interface, unavailable. Each state's round ends with frames, so the answers to what it asked
 // run their handlers inside the count.
+// The DLC-installed handler, 17 times so that the oldest install is dropped with its line, and
+// the app's readers and writers, with the failure lines of what Steam does not give.
+TEST_F(NoAllocationAfterStart, TheDlcInstalledHandlerAndTheAppExports) {
+    GuardedRecord text(64, "stale");
+    steamsim_add_dlc(1234560, "Soundtrack", 1, 0, 1, 1600000000u);
+    GuardedRecord dlc(16, "1234560");
+    GuardedRecord dlcName(64, "stale");
+    counted("installDLC, DlcInstalled_t and takeInstalledDLC", [&] {
+        for (int i = 0; i < 17; ++i)
+            installDLC(dlc.get());
+        pump();
+        while (takeInstalledDLC(text.get()) == kEngineTrue)
+            getDLCData(num(0), text.get(), dlcName.get());
+        isDlcInstalled(dlc.get());
+        getAppInstallDir(dlc.get(), text.get());
+        getEarliestPurchaseUnixTime(dlc.get(), text.get());
+        getAppOwner(text.get());
+        getCurrentBetaName(text.get());
+        getLaunchQueryParam(dlc.get(), text.get());
+        getSteamUILanguage(text.get());
+        uninstallDLC(dlc.get());
+    });
+    EXPECT_TRUE(debug_lines::contains("DlcInstalled - dropped 1234560\n"));
+    EXPECT_EQ(dlcName.text(), "Soundtrack");
+    EXPECT_EQ(steamsim_dlc_installed(1234560), 0);
+    expectNoAllocation();
+}
+
 TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
     GuardedRecord board(64, "Weekly"); // only ever read: the round's own records are written to
     GuardedRecord weekly(64, "Weekly");
@@ -199,6 +227,7 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
     GuardedRecord empty(64, "");
     GuardedRecord achievement(64, kAchievement);
     GuardedRecord stale(64, "stale");
+    GuardedRecord appId(16, "480");
     GuardedRecord small(4, "");
     GuardedRecord one(1, "");
     GuardedRecord zero(0, "");
@@ -206,8 +235,8 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
     EngineString noBuffer = {{0, 0, 0}, nullptr, 64};
     EngineString noCapacity = {{0, 0, 0}, untouched, 0};
     EngineString* const records[] = {weekly.get(), achievement.get(), missing.get(), empty.get(),
-                                     stale.get(),  small.get(),       one.get(),     zero.get(),
-                                     &noBuffer,    &noCapacity,       nullptr};
+                                     stale.get(),  appId.get(),       small.get(),   one.get(),
+                                     zero.get(),   &noBuffer,         &noCapacity,   nullptr};
     const EngineNumber numbers[] = {num(0),   num(1),    num(9),    num(10),   num(-1),
                                     num(0.5), num(-0.5), num(9.99), INT32_MIN, INT32_MAX};
     const EngineNumber pairs[][2] = {
@@ -304,7 +333,7 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
     EXPECT_STREQ(untouched, "kept");
     EXPECT_EQ(board.text(), "Weekly");
     EXPECT_TRUE(board.intact() && weekly.intact() && missing.intact() && empty.intact() &&
-                achievement.intact() && stale.intact() && small.intact() && one.intact() &&
-                zero.intact());
+                achievement.intact() && stale.intact() && appId.intact() && small.intact() &&
+                one.intact() && zero.intact());
     expectNoAllocation();
 }

@@ -4,6 +4,7 @@
 
 #include "rehearsal/loader/debug_capture.h"
 #include "rehearsal/standin/steamsim.h"
+#include "tavrix/apps/apps.h"
 #include "tavrix/exports/exports.h"
 #include "tavrix/exports/services.h"
 #include "tavrix/leaderboard/leaderboard.h"
@@ -65,10 +66,12 @@ std::vector<std::string> PluginDriver::takeDebugLines() {
 
 // An export step: the export called through its row with the step's arguments, its output
 // record observed and its input record checked.
-Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem) {
+Outcome PluginDriver::run(const Step& s, uint32_t capacity, uint32_t secondCapacity,
+                          std::string* problem) {
     if (const ScriptExport* e = exportOf(s.kind)) {
         std::unique_ptr<InputRecord> input;
         std::unique_ptr<OutputRecord> output;
+        std::unique_ptr<OutputRecord> second;
         ExportArgument args[script_export::kMaxArguments] = {};
         int numbers = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
@@ -82,15 +85,28 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, std::string* problem
                 args[i].string = input->get();
                 break;
             case script_export::Argument::TextOut:
-                output.reset(new OutputRecord(recordKind(s.outputShape), capacity));
-                args[i].string = output->get();
+                if (output == nullptr) {
+                    output.reset(new OutputRecord(recordKind(s.outputShape), capacity));
+                    args[i].string = output->get();
+                } else {
+                    second.reset(new OutputRecord(recordKind(s.secondOutputShape), secondCapacity));
+                    args[i].string = second->get();
+                }
                 break;
             }
         }
         const int32_t value = callLinked(*e, args);
         if (input != nullptr && !input->intact())
             *problem = "the input record was changed";
-        return output != nullptr ? observe(*output, value, problem) : result(value);
+        if (output == nullptr)
+            return result(value);
+        Outcome o = observe(*output, value, problem);
+        if (second != nullptr) {
+            const Outcome s2 = observe(*second, value, problem);
+            o.secondWrite = s2.write;
+            o.secondText = s2.text;
+        }
+        return o;
     }
     switch (s.kind) {
     case StepKind::setFault:

@@ -17,10 +17,10 @@ namespace model {
 class PluginDriver {
   public:
     void reset();
-    // Runs the step with an output record of `capacity` where it has one. A record left in a
-    // state no export may leave it in (a guard, field or pointer changed, no NUL) is reported
-    // in `problem`.
-    Outcome run(const Step& step, uint32_t capacity, std::string* problem);
+    // Runs the step with an output record of `capacity` where it has one (and a second one of
+    // `secondCapacity` where it has two). A record left in a state no export may leave it in (a
+    // guard, field or pointer changed, no NUL) is reported in `problem`.
+    Outcome run(const Step& step, uint32_t capacity, uint32_t secondCapacity, std::string* problem);
     std::vector<std::string> takeDebugLines();
 
   private:

@@ -222,7 +222,11 @@ std::string PluginModel::textFor(const Step& step) const {
         return local() ? achievementText(textAt(kAchievementNames, step.text),
                                          step.kind == StepKind::getAchievementDescription)
                        : "";
-    return "";
+    return appsText(step, 0);
+}
+
+std::string PluginModel::secondTextFor(const Step& step) const {
+    return appsText(step, 1);
 }
 
 int32_t PluginModel::storeStatus() const {
@@ -407,6 +411,9 @@ void PluginModel::deliver(const Answer& a) {
         playersStatus_ = a.ioFailure || !a.success ? -1 : 1;
         if (playersStatus_ == 1)
             players_ = a.players;
+        return;
+    case kDlcInstalledAnswer:
+        deliverInstall(a.appId);
         return;
     }
 }
@@ -596,7 +603,7 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
     }
 }
 
-Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
+Outcome PluginModel::apply(const Step& s, uint32_t capacity, uint32_t secondCapacity) {
     const bool inputMissing = s.inputShape == kInNullRecord || s.inputShape == kInNullBuffer;
     const bool outputMissing = !outputHasBuffer(s.outputShape);
     switch (s.kind) {
@@ -731,6 +738,8 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity) {
         steam_.setPlayers(s.players);
         break;
     default:
+        if (exportOf(s.kind) != nullptr && s.kind >= StepKind::getAppID)
+            return applyApps(s, capacity, secondCapacity);
         return applyStats(s, capacity);
     }
     return Outcome();

@@ -37,6 +37,9 @@ struct Outcome {
     int32_t result = 0;
     WriteKind write = kNoRecord;
     std::string text; // kWritten: the buffer's string afterwards
+    // The same for a second output record, of the exports that write two.
+    WriteKind secondWrite = kNoRecord;
+    std::string secondText;
 };
 
 struct Slot {
@@ -54,8 +57,11 @@ class PluginModel {
 
     // The whole text an output step would write with room enough ("" when it writes nothing).
     std::string textFor(const Step& step) const;
-    // Runs the step; `capacity` is the output record's capacity for steps that write.
-    Outcome apply(const Step& step, uint32_t capacity);
+    // The same for the second record of a step that writes two.
+    std::string secondTextFor(const Step& step) const;
+    // Runs the step; `capacity` is the output record's capacity for steps that write, and
+    // `secondCapacity` the second one's.
+    Outcome apply(const Step& step, uint32_t capacity, uint32_t secondCapacity = 0);
     // findLeaderboard and unlockAchievement with any text; null: the record or buffer is missing.
     Outcome find(const std::string* name);
     Outcome unlock(const std::string* name);
@@ -121,6 +127,10 @@ class PluginModel {
     bool local() const { return services_ && statsReady_ && steam_.started(); }
     int32_t store();
     Outcome applyStats(const Step& step, uint32_t capacity);
+    // The app, its DLC and the languages (apps_model.cpp).
+    Outcome applyApps(const Step& step, uint32_t capacity, uint32_t secondCapacity);
+    std::string appsText(const Step& step, int record) const;
+    void deliverInstall(uint32_t app);
     std::string achievementText(const std::string& name, int which) const;
 
     SteamModel& steam_;
@@ -160,6 +170,8 @@ class PluginModel {
     uint64_t pendingPlayers_ = 0;
     int32_t playersStatus_ = 0;
     int32_t players_ = 0;
+    // DLC installs Steam reported, oldest first, at most 16.
+    std::vector<uint32_t> installs_;
     std::vector<std::string> debug_;
 };
 

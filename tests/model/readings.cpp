@@ -133,6 +133,12 @@ std::string compareOutcomes(const Outcome& e, const Outcome& a) {
         out += std::string("record: expected ") + writeName(e.write) +
                (e.write == kWritten ? " " + describeText(e.text) : "") + ", plugin " +
                writeName(a.write) + (a.write == kWritten ? " " + describeText(a.text) : "");
+    if (e.secondWrite != kNoRecord &&
+        (e.secondWrite != a.secondWrite || e.secondText != a.secondText))
+        out += std::string("second record: expected ") + writeName(e.secondWrite) +
+               (e.secondWrite == kWritten ? " " + describeText(e.secondText) : "") + ", plugin " +
+               writeName(a.secondWrite) +
+               (a.secondWrite == kWritten ? " " + describeText(a.secondText) : "");
     return out;
 }
 

@@ -284,6 +284,29 @@ std::vector<NamedSequence> seedSequences() {
           kPump,
           kPump,
           makeStep(StepKind::getUploadStatus)}},
+        // The app and its DLC: app IDs Steam answers in its own way and texts that name none,
+        // 17 installs before any is taken (one dropped), a refused install, an uninstall, and
+        // an install still on its way at a shutdown.
+        {"apps-and-dlc",
+         join({{init, makeStep(StepKind::getAppID, kOutExactFitLess1),
+                makeStep(StepKind::isSubscribedApp, 6, kInExactFit),
+                makeStep(StepKind::isSubscribedApp, 7, kInRoomy),
+                makeStep(StepKind::isDlcInstalled, 1, kInExactFit),
+                makeStep(StepKind::getDLCData, 1024, kOutExactFit, kOutCap4),
+                makeStep(StepKind::getDLCData, 4096, kOutCap64, kOutCap64),
+                makeStep(StepKind::getEarliestPurchaseUnixTime, 2, kInExactFit, kOutExactFit),
+                makeStep(StepKind::getLaunchQueryParam, 1, kInExactFit, kOutCap64),
+                makeStep(StepKind::getSteamUILanguage, kOutExactFitLess1)},
+               Sequence(17, makeStep(StepKind::installDLC, 2, kInExactFit)),
+               {kPump, makeStep(StepKind::takeInstalledDLC, kOutExactFit),
+                makeStep(StepKind::isDlcInstalled, 2, kInExactFit),
+                makeStep(StepKind::uninstallDLC, 2, kInRoomy),
+                makeStep(StepKind::installDLC, 3, kInExactFit),
+                makeStep(StepKind::installDLC, 9, kInExactFit),
+                makeStep(StepKind::setDelay, STEAMSIM_DLC_INSTALL, 2),
+                makeStep(StepKind::installDLC, 2, kInExactFit), makeStep(StepKind::shutdownSteam),
+                kPump, makeStep(StepKind::takeInstalledDLC, kOutCap64),
+                makeStep(StepKind::getAppInstallDir, 2, kInExactFit, kOutCap64)}})},
     };
 }
 

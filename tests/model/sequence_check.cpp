@@ -63,9 +63,11 @@ std::string Lockstep::compareState() {
 std::string Lockstep::play(const Step& s) {
     const uint32_t capacity =
         writesOutput(s) ? outputCapacity(s.outputShape, plugin_.textFor(s)) : 0;
-    const Outcome expected = plugin_.apply(s, capacity);
+    const uint32_t secondCapacity =
+        writesOutput(s) ? outputCapacity(s.secondOutputShape, plugin_.secondTextFor(s)) : 0;
+    const Outcome expected = plugin_.apply(s, capacity, secondCapacity);
     std::string problem;
-    const Outcome actual = driver_.run(s, capacity, &problem);
+    const Outcome actual = driver_.run(s, capacity, secondCapacity, &problem);
     std::string what;
     if (!problem.empty())
         what += "  " + problem + "\n";

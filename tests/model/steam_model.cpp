@@ -16,6 +16,8 @@ const char* const kSentNames[kSentKinds] = {
     "FindOrCreateLeaderboard",
     "RequestGlobalAchievementPercentages",
     "GetNumberOfCurrentPlayers",
+    "InstallDLC",
+    "UninstallDLC",
 };
 
 SteamModel::SteamModel() : appId_(kDefaultAppId), players_(kWorldPlayers) {
@@ -30,6 +32,11 @@ SteamModel::SteamModel() : appId_(kDefaultAppId), players_(kWorldPlayers) {
     }
     for (int i = 0; i < kWorldBoardCount; ++i)
         boards_.push_back(Board{kWorldBoards[i], {}, 2});
+    for (int i = 0; i < kWorldDlcCount; ++i) {
+        const WorldDlc& d = kWorldDlc[i];
+        dlc_.push_back(ModelDlc{d.appId, textAt(&d.name, 0), d.owned, d.owned && d.installed,
+                                d.available, d.owned ? d.purchaseTime : 0});
+    }
     for (int i = 0; i < kWorldEntryCount; ++i)
         for (Board& b : boards_)
             if (b.name == kWorldEntries[i].board)
@@ -310,6 +317,11 @@ uint64_t SteamModel::downloadEntries(int board, int request, int32_t start, int3
 // The work an upload or download does on the board when its answer comes due.
 void SteamModel::complete(Queued& q) {
     Answer& a = q.answer;
+    if (q.request == STEAMSIM_DLC_INSTALL) {
+        if (ModelDlc* dlc = findDlc(a.appId))
+            dlc->installed = dlc->owned;
+        return;
+    }
     if (a.board < 1 || a.board > static_cast<int>(boards_.size()))
         return;
     Board& board = boards_[static_cast<size_t>(a.board - 1)];

@@ -55,7 +55,17 @@ enum AnswerKind {
     kStatsAnswer,
     kStoredAnswer,
     kPercentagesAnswer,
-    kPlayersAnswer
+    kPlayersAnswer,
+    kDlcInstalledAnswer
+};
+
+struct ModelDlc {
+    uint32_t appId;
+    std::string name;
+    bool owned;
+    bool installed;
+    bool available;
+    uint32_t purchaseTime;
 };
 
 // An answer as a frame delivers it, after its effect on the world.
@@ -71,6 +81,7 @@ struct Answer {
     uint64_t gameId;            // callbacks
     int32_t result;             // callbacks and percentages
     int32_t players;            // players, with success
+    uint32_t appId;             // DLC installed
 };
 
 // Counts of the Steam requests the plugin can send, to check what a step sent.
@@ -84,6 +95,8 @@ enum SentKind {
     kSentFindOrCreate,
     kSentPercentages,
     kSentPlayers,
+    kSentInstallDlc,
+    kSentUninstallDlc,
     kSentKinds
 };
 extern const char* const kSentNames[kSentKinds];
@@ -155,6 +168,23 @@ class SteamModel {
     uint64_t requestPlayers();
     void setPlayers(int32_t players) { players_ = players; }
 
+    // The app, its owner, its DLC and the languages (world_data.h), as the stand-in answers:
+    // app ID 0 is nobody's, 0xFFFFFFFF counts as owned and is never installed or bought; the
+    // game's own ID is owned as the license says and installed. InstallDLC of an owned DLC,
+    // without a dlc-install fault, installs it when its answer comes due (after the delay);
+    // UninstallDLC of an owned one uninstalls it at once.
+    bool license(int flag) const;
+    bool subscribedApp(uint32_t app) const;
+    bool dlcInstalled(uint32_t app) const;
+    uint32_t earliestPurchase(uint32_t app) const;
+    std::string installDir(uint32_t app) const;
+    std::string launchParam(const std::string& key) const;
+    uint64_t appOwner() const;
+    int dlcCount() const { return static_cast<int>(dlc_.size()); }
+    const ModelDlc& dlcAt(int index) const { return dlc_[static_cast<size_t>(index)]; }
+    void installDlc(uint32_t app);
+    void uninstallDlc(uint32_t app);
+
     // Whether Steam knows the user's name now, so that asking for it sends nothing: true for
     // the player, for a configured user without a name delay, and for a late-name user once
     // its delay has run out after the first request for it. An unconfigured user's name never
@@ -175,6 +205,8 @@ class SteamModel {
 
   private:
     bool startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call, Answer& answer);
+    ModelDlc* findDlc(uint32_t app);
+    const ModelDlc* findDlc(uint32_t app) const;
     struct Entry {
         uint64_t steamId;
         int32_t score;
@@ -210,8 +242,9 @@ class SteamModel {
     bool started_ = false;
     uint32_t appId_;
     std::string playerName_ = "Player";
-    int faults_[7] = {};
-    int delays_[7] = {};
+    int faults_[8] = {};
+    int delays_[8] = {};
+    std::vector<ModelDlc> dlc_;
     struct Stat {
         std::string name;
         bool isFloat;

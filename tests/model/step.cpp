@@ -61,6 +61,13 @@ constexpr Weight kWeights[] = {
     {StepKind::requestGlobalAchievementPercentages, 2},
     {StepKind::getAchievementPercent, 2},
     {StepKind::requestNumberOfPlayers, 2},
+    // the app, its DLC and the languages: the DLC requests and the install pick-up
+    {StepKind::isSubscribedApp, 2},
+    {StepKind::isDlcInstalled, 2},
+    {StepKind::getDLCData, 2},
+    {StepKind::installDLC, 4},
+    {StepKind::uninstallDLC, 2},
+    {StepKind::takeInstalledDLC, 4},
     {StepKind::setFault, 6},
     {StepKind::setDelay, 5},
     {StepKind::setAvailable, 2},
@@ -108,9 +115,9 @@ const int32_t kStatsResults[] = {1, 1, 2, -3};
 const int32_t kStoreResults[] = {1, 8};
 const int32_t kAppIds[] = {480, static_cast<int32_t>(0x80000001u), 0};
 const int32_t kPlayerCounts[] = {0, 4321, 1 << 21};
-const int kRequestKinds = 7; // SteamsimRequest
+const int kRequestKinds = 8; // SteamsimRequest
 
-// A step holds one text read, one text written and kMaxNumberArguments numbers.
+// A step holds one text read, two texts written and kMaxNumberArguments numbers.
 constexpr bool everyExportFitsAStep() {
     for (const ScriptExport& e : kScriptExports) {
         int counts[3] = {};
@@ -118,7 +125,7 @@ constexpr bool everyExportFitsAStep() {
             ++counts[static_cast<int>(e.arguments.kinds[i])];
         if (counts[static_cast<int>(Argument::NumberIn)] > kMaxNumberArguments ||
             counts[static_cast<int>(Argument::TextIn)] > 1 ||
-            counts[static_cast<int>(Argument::TextOut)] > 1)
+            counts[static_cast<int>(Argument::TextOut)] > 2)
             return false;
     }
     return true;
@@ -149,6 +156,7 @@ Choices numbersOf(NumberTable table) {
 template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit visit) {
     if (const ScriptExport* e = exportOf(s.kind)) {
         int numbers = 0;
+        int outputs = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
             switch (e->arguments.kinds[i]) {
             case Argument::NumberIn:
@@ -160,7 +168,8 @@ template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit 
                 visit(s.inputShape, indexes(kInputShapeCount));
                 break;
             case Argument::TextOut:
-                visit(s.outputShape, indexes(kOutputShapeCount));
+                visit(outputs++ == 0 ? s.outputShape : s.secondOutputShape,
+                      indexes(kOutputShapeCount));
                 break;
             }
         }
@@ -249,6 +258,8 @@ const char* kindName(int request) {
         return "percentages";
     case STEAMSIM_PLAYERS:
         return "players";
+    case STEAMSIM_DLC_INSTALL:
+        return "dlc-install";
     default:
         return "stats";
     }
@@ -318,6 +329,15 @@ TextTable textsReadBy(StepKind kind) {
     case StepKind::findLeaderboard:
     case StepKind::findOrCreateLeaderboard:
         return {kBoardNames, kBoardNameCount};
+    case StepKind::isSubscribedApp:
+    case StepKind::getEarliestPurchaseUnixTime:
+    case StepKind::getAppInstallDir:
+    case StepKind::isDlcInstalled:
+    case StepKind::installDLC:
+    case StepKind::uninstallDLC:
+        return {kAppIdTexts, kAppIdTextCount};
+    case StepKind::getLaunchQueryParam:
+        return {kLaunchKeys, kLaunchKeyCount};
     default:
         fprintf(stderr, "no texts for the step kind %d\n", static_cast<int>(kind));
         abort();
@@ -365,10 +385,11 @@ Step makeStep(StepKind kind, std::initializer_list<int32_t> values) {
 
 bool operator==(const Step& x, const Step& y) {
     return x.kind == y.kind && x.text == y.text && x.inputShape == y.inputShape &&
-           x.outputShape == y.outputShape && x.numbers[0] == y.numbers[0] &&
-           x.numbers[1] == y.numbers[1] && x.request == y.request && x.fault == y.fault &&
-           x.frames == y.frames && x.on == y.on && x.result == y.result && x.game == y.game &&
-           x.playerName == y.playerName && x.appId == y.appId && x.players == y.players;
+           x.outputShape == y.outputShape && x.secondOutputShape == y.secondOutputShape &&
+           x.numbers[0] == y.numbers[0] && x.numbers[1] == y.numbers[1] && x.request == y.request &&
+           x.fault == y.fault && x.frames == y.frames && x.on == y.on && x.result == y.result &&
+           x.game == y.game && x.playerName == y.playerName && x.appId == y.appId &&
+           x.players == y.players;
 }
 
 Sequence decodeSequence(ByteSource& in, size_t maxSteps) {
@@ -408,6 +429,7 @@ std::string describe(const Step& s) {
     if (const ScriptExport* e = exportOf(s.kind)) {
         std::string out = std::string(e->name) + "(";
         int numbers = 0;
+        int outputs = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
             out += i == 0 ? "" : ", ";
             switch (e->arguments.kinds[i]) {
@@ -419,7 +441,7 @@ std::string describe(const Step& s) {
                        describeInputShape(s.inputShape);
                 break;
             case Argument::TextOut:
-                out += describeOutputShape(s.outputShape);
+                out += describeOutputShape(outputs++ == 0 ? s.outputShape : s.secondOutputShape);
                 break;
             }
         }

@@ -63,6 +63,7 @@ struct Step {
     int32_t text = 0;                          // the text it reads: an index into textsReadBy(kind)
     int32_t inputShape = 0;                    // that text's record: an InputShape
     int32_t outputShape = 0;                   // the record it writes: an OutputShape
+    int32_t secondOutputShape = 0;             // a second record it writes: an OutputShape
     int32_t numbers[kMaxNumberArguments] = {}; // its number arguments in order, raw EngineNumbers
     // A stand-in event's values.
     int32_t request = 0;    // a SteamsimRequest

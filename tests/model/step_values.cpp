@@ -61,6 +61,16 @@ const int kAchievementNameCount = sizeof(kAchievementNames) / sizeof(kAchievemen
 const char* const kStatNames[] = {"kills", "distance", "huge", "nan", "", "S*300"};
 const int kStatNameCount = sizeof(kStatNames) / sizeof(kStatNames[0]);
 
+const char* const kAppIdTexts[] = {
+    "480",        "1234560",    "1234561",    "1234562", "1234563", "0",
+    "4294967295", "4294967296", "2147483649", "-1",      "+480",    " 480",
+    "480 ",       "4.8",        "48a",        "",        "00480",   "99999999999999999999999",
+};
+const int kAppIdTextCount = sizeof(kAppIdTexts) / sizeof(kAppIdTexts[0]);
+
+const char* const kLaunchKeys[] = {"map", "mode", "@map", "missing", "", "M\xC3\xBC\x6Eze"};
+const int kLaunchKeyCount = sizeof(kLaunchKeys) / sizeof(kLaunchKeys[0]);
+
 const char* const kPlayerNames[] = {
     "Player",          "",     "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
     "\xE2\x82\xAC*40", "x*63", "x*64",

@@ -31,6 +31,14 @@ extern const int kStatNameCount;
 // Names handed to unlockAchievement and the other achievement exports.
 extern const char* const kAchievementNames[];
 extern const int kAchievementNameCount;
+// App IDs as the decimal texts the app and DLC exports read: the world's app and DLC, the
+// edges Steam answers in its own way (0, 4294967295), and texts that name no app ID (a sign, a
+// space, a fraction, one past 32 bits, none).
+extern const char* const kAppIdTexts[];
+extern const int kAppIdTextCount;
+// Launch parameter keys: set ones, one Steam never answers ('@'), unset ones.
+extern const char* const kLaunchKeys[];
+extern const int kLaunchKeyCount;
 // Persona names the player can be given.
 extern const char* const kPlayerNames[];
 extern const int kPlayerNameCount;

@@ -123,6 +123,32 @@ const WorldAchievement kWorldAchievements[] = {
 };
 const int kWorldAchievementCount = sizeof(kWorldAchievements) / sizeof(kWorldAchievements[0]);
 
+const WorldApp kWorldApp = {{true, true, false, false, false},
+                            4711,
+                            "preview-\xC3\xBC",
+                            "C:\\Games\\Tav\xC3\xAFx",
+                            1500000000u,
+                            76561198000000777ull,
+                            "german",
+                            "english,german,fran\xC3\xA7\x61is",
+                            "\xE2\x82\xAC*40"};
+
+// '@' keys are never answered, whatever they hold.
+const WorldLaunchParam kWorldLaunchParams[] = {
+    {"map", "dust \xC3\xBCn\xC3\xAF"},
+    {"mode", "\xC3\xA9*200"},
+    {"@map", "hidden"},
+};
+const int kWorldLaunchParamCount = sizeof(kWorldLaunchParams) / sizeof(kWorldLaunchParams[0]);
+
+const WorldDlc kWorldDlc[] = {
+    {1234560, "Soundtrack", true, true, true, 1600000000u},
+    {1234561, "Erweiterung \xC3\xBC\x62\x65r", true, false, true, 1600000001u},
+    {1234562, "Season Pass", false, false, true, 0},
+    {1234563, "\xC3\xA9*150", false, false, false, 0},
+};
+const int kWorldDlcCount = sizeof(kWorldDlc) / sizeof(kWorldDlc[0]);
+
 void configureStandIn() {
     steamsim_reset();
     for (int i = 0; i < kWorldUserCount; ++i) {
@@ -149,6 +175,24 @@ void configureStandIn() {
                                  a.description, a.hidden ? 1 : 0, a.unlocked ? 1 : 0, a.percent);
     }
     steamsim_set_players(kWorldPlayers);
+    const WorldApp& app = kWorldApp;
+    steamsim_set_license(app.license[0], app.license[1], app.license[2], app.license[3],
+                         app.license[4]);
+    steamsim_set_build_id(app.build);
+    steamsim_set_beta(app.beta);
+    steamsim_set_install_dir(app.folder);
+    steamsim_set_purchase_time(app.purchaseTime);
+    steamsim_set_app_owner(app.owner);
+    steamsim_set_languages(app.gameLanguage, app.availableLanguages,
+                           textAt(&app.uiLanguage, 0).c_str());
+    for (int i = 0; i < kWorldLaunchParamCount; ++i)
+        steamsim_set_launch_param(kWorldLaunchParams[i].key,
+                                  textAt(&kWorldLaunchParams[i].value, 0).c_str());
+    for (int i = 0; i < kWorldDlcCount; ++i) {
+        const WorldDlc& d = kWorldDlc[i];
+        steamsim_add_dlc(d.appId, textAt(&d.name, 0).c_str(), d.owned, d.installed, d.available,
+                         d.purchaseTime);
+    }
 }
 
 } // namespace model

@@ -61,6 +61,39 @@ extern const WorldAchievement kWorldAchievements[];
 extern const int kWorldAchievementCount;
 const int32_t kWorldPlayers = 4321;
 
+// The app: its license flags (subscribed, low violence, cybercafe, VAC-banned, free weekend),
+// build, beta branch, folder, purchase time, a family-sharing owner, languages, launch
+// parameters and DLC ("X*N" texts as in step_values.h). DLC: owned and installed, owned and
+// not installed, not owned, and one with a long name that is not available.
+struct WorldApp {
+    bool license[5];
+    int32_t build;
+    const char* beta;
+    const char* folder;
+    uint32_t purchaseTime;
+    uint64_t owner;
+    const char* gameLanguage;
+    const char* availableLanguages;
+    const char* uiLanguage;
+};
+struct WorldLaunchParam {
+    const char* key;
+    const char* value;
+};
+struct WorldDlc {
+    uint32_t appId;
+    const char* name;
+    bool owned;
+    bool installed;
+    bool available;
+    uint32_t purchaseTime;
+};
+extern const WorldApp kWorldApp;
+extern const WorldLaunchParam kWorldLaunchParams[];
+extern const int kWorldLaunchParamCount;
+extern const WorldDlc kWorldDlc[];
+extern const int kWorldDlcCount;
+
 // steamsim_reset, then the world above.
 void configureStandIn();
 

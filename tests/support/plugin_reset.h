@@ -3,6 +3,7 @@
 // test (or sequence), so that the next one starts from null pointers and fresh Steam registrations.
 #pragma once
 
+#include "tavrix/apps/apps.h"
 #include "tavrix/exports/services.h"
 #include "tavrix/leaderboard/leaderboard.h"
 #include "tavrix/stats/achievements.h"
@@ -11,7 +12,9 @@
 inline void resetPluginServices() {
     delete g_leaderboard;
     delete g_achievements;
+    delete g_apps;
     g_leaderboard = nullptr;
     g_achievements = nullptr;
+    g_apps = nullptr;
     clearSteamStartError();
 }

@@ -53,7 +53,36 @@ bool SIM_SLOT RequestUserInformation(SimSelf, uint64_t user, bool requireNameOnl
 
 namespace sim_utils009 {
 AppId_t SIM_SLOT GetAppID(SimSelf);
+const char* SIM_SLOT GetSteamUILanguage(SimSelf);
 } // namespace sim_utils009
+
+namespace sim_apps008 {
+bool SIM_SLOT BIsSubscribed(SimSelf);
+bool SIM_SLOT BIsLowViolence(SimSelf);
+bool SIM_SLOT BIsCybercafe(SimSelf);
+bool SIM_SLOT BIsVACBanned(SimSelf);
+const char* SIM_SLOT GetCurrentGameLanguage(SimSelf);
+const char* SIM_SLOT GetAvailableGameLanguages(SimSelf);
+bool SIM_SLOT BIsSubscribedApp(SimSelf, AppId_t app);
+bool SIM_SLOT BIsDlcInstalled(SimSelf, AppId_t app);
+uint32_t SIM_SLOT GetEarliestPurchaseUnixTime(SimSelf, AppId_t app);
+bool SIM_SLOT BIsSubscribedFromFreeWeekend(SimSelf);
+int32_t SIM_SLOT GetDLCCount(SimSelf);
+bool SIM_SLOT BGetDLCDataByIndex(SimSelf, int32_t index, AppId_t* app, bool* available, char* name,
+                                 int32_t nameBytes);
+void SIM_SLOT InstallDLC(SimSelf, AppId_t app);
+void SIM_SLOT UninstallDLC(SimSelf, AppId_t app);
+bool SIM_SLOT GetCurrentBetaName(SimSelf, char* name, int32_t nameBytes);
+uint32_t SIM_SLOT GetAppInstallDir(SimSelf, AppId_t app, char* folder, uint32_t folderBytes);
+// As sim_user019::GetSteamID: the result pointer first on Windows, the ID as the result on Linux.
+#if defined(_WIN32)
+CSteamID* SIM_SLOT GetAppOwner(SimSelf, CSteamID* result);
+#else
+uint64_t SIM_SLOT GetAppOwner(SimSelf);
+#endif
+const char* SIM_SLOT GetLaunchQueryParam(SimSelf, const char* key);
+int32_t SIM_SLOT GetAppBuildId(SimSelf);
+} // namespace sim_apps008
 
 namespace sim_user_stats011 {
 bool SIM_SLOT RequestCurrentStats(SimSelf);

@@ -43,11 +43,13 @@ extern const SimSlotTable kSimUser019;
 extern const SimSlotTable kSimFriends015;
 extern const SimSlotTable kSimUtils009;
 extern const SimSlotTable kSimUserStats011;
+extern const SimSlotTable kSimApps008;
 extern SimInterfaceObject g_simClient017;
 extern SimInterfaceObject g_simUser019;
 extern SimInterfaceObject g_simFriends015;
 extern SimInterfaceObject g_simUtils009;
 extern SimInterfaceObject g_simUserStats011;
+extern SimInterfaceObject g_simApps008;
 
 // The bytes a thiscall callee with these arguments (after the object) pops: each argument
 // takes a multiple of 4 bytes on the stack.

@@ -1,5 +1,5 @@
 // "SteamUtils009": every slot in the order the Steam client serves it, with the bytes its callee
-// pops. The served slots are implemented in user.cpp.
+// pops. The served slots are implemented in user.cpp and apps.cpp.
 #include "rehearsal/standin/slots/interfaces.h"
 
 #define SIM_UTILS009_SLOTS(X)                                                                      \
@@ -26,7 +26,7 @@
     X(20, ShowGamepadTextInput, 20, UNSERVED)                                                      \
     X(21, GetEnteredGamepadTextLength, 0, UNSERVED)                                                \
     X(22, GetEnteredGamepadTextInput, 8, UNSERVED)                                                 \
-    X(23, GetSteamUILanguage, 0, UNSERVED)                                                         \
+    X(23, GetSteamUILanguage, 0, SERVED)                                                           \
     X(24, IsSteamRunningInVR, 0, UNSERVED)                                                         \
     X(25, SetOverlayNotificationInset, 8, UNSERVED)                                                \
     X(26, IsSteamInBigPictureMode, 0, UNSERVED)                                                    \

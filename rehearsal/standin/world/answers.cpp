@@ -221,6 +221,14 @@ bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProd
     return queueAnswer(model, nullptr);
 }
 
+bool simQueueProducedCallback(int callbackId, int size, SimProducer produce, const uint64_t* args,
+                              int delayFrames) {
+    SimAnswer model = answerDue(callbackId, size, delayFrames);
+    model.produce = produce;
+    memcpy(model.args, args, sizeof(model.args));
+    return queueAnswer(model, nullptr);
+}
+
 uint64_t simIssueCall() {
     return ++g_lastCall;
 }

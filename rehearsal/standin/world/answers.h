@@ -51,6 +51,11 @@ bool simQueueCallResult(uint64_t call, uint64_t deliveredCall, int callbackId, c
 bool simQueueProducedCallResult(uint64_t call, int callbackId, int size, SimProducer produce,
                                 const uint64_t* args, bool ioFailure, int delayFrames);
 
+// A callback whose payload is made when it comes due, so what it reports takes effect in the
+// frame it arrives.
+bool simQueueProducedCallback(int callbackId, int size, SimProducer produce, const uint64_t* args,
+                              int delayFrames);
+
 // A fresh call handle: handles count up from 1, and 0 is never issued.
 uint64_t simIssueCall();
 uint64_t simLastIssuedCall();

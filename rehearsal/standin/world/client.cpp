@@ -3,8 +3,8 @@
 //
 // Guarantees:
 // - Each getter answers its interface only for the exact version string the plugin asks for
-//   and only while that version is not withheld; otherwise null. The client and the four
-//   interfaces the plugin calls are the slot-table objects of slot_table.h; the 16 interfaces
+//   and only while that version is not withheld; otherwise null. The client and the five
+//   interfaces the plugin calls are the slot-table objects of slot_table.h; the 15 interfaces
 //   the plugin never calls are distinct zero-filled objects: calling one fails at once.
 #include <inttypes.h>
 #include <string.h>
@@ -118,7 +118,7 @@ SIM_USER_BOUND_GETTER(GetISteamMatchmaking, SERVED_MATCHMAKING, dummy(SERVED_MAT
 SIM_USER_BOUND_GETTER(GetISteamMatchmakingServers, SERVED_MATCHMAKING_SERVERS,
                       dummy(SERVED_MATCHMAKING_SERVERS))
 SIM_USER_BOUND_GETTER(GetISteamUserStats, SERVED_USER_STATS, &g_simUserStats011)
-SIM_USER_BOUND_GETTER(GetISteamApps, SERVED_APPS, dummy(SERVED_APPS))
+SIM_USER_BOUND_GETTER(GetISteamApps, SERVED_APPS, &g_simApps008)
 SIM_USER_BOUND_GETTER(GetISteamNetworking, SERVED_NETWORKING, dummy(SERVED_NETWORKING))
 SIM_USER_BOUND_GETTER(GetISteamRemoteStorage, SERVED_REMOTE_STORAGE, dummy(SERVED_REMOTE_STORAGE))
 SIM_USER_BOUND_GETTER(GetISteamScreenshots, SERVED_SCREENSHOTS, dummy(SERVED_SCREENSHOTS))

@@ -83,7 +83,28 @@
     X(GetAchievementName)                                                                          \
     X(GetNumberOfCurrentPlayers)                                                                   \
     X(RequestGlobalAchievementPercentages)                                                         \
-    X(GetAchievementAchievedPercent)
+    X(GetAchievementAchievedPercent)                                                               \
+    /* the app, its DLC and the languages */                                                     \
+    X(BIsSubscribed)                                                                               \
+    X(BIsLowViolence)                                                                              \
+    X(BIsCybercafe)                                                                                \
+    X(BIsVACBanned)                                                                                \
+    X(GetCurrentGameLanguage)                                                                      \
+    X(GetAvailableGameLanguages)                                                                   \
+    X(BIsSubscribedApp)                                                                            \
+    X(BIsDlcInstalled)                                                                             \
+    X(GetEarliestPurchaseUnixTime)                                                                 \
+    X(BIsSubscribedFromFreeWeekend)                                                                \
+    X(GetDLCCount)                                                                                 \
+    X(BGetDLCDataByIndex)                                                                          \
+    X(InstallDLC)                                                                                  \
+    X(UninstallDLC)                                                                                \
+    X(GetCurrentBetaName)                                                                          \
+    X(GetAppInstallDir)                                                                            \
+    X(GetAppOwner)                                                                                 \
+    X(GetLaunchQueryParam)                                                                         \
+    X(GetAppBuildId)                                                                               \
+    X(GetSteamUILanguage)
 // clang-format on
 
 enum SimFunction {

@@ -12,6 +12,7 @@
 
 #include "rehearsal/standin/face.h"
 #include "rehearsal/standin/world/answers.h"
+#include "rehearsal/standin/world/apps.h"
 #include "rehearsal/standin/world/log.h"
 #include "rehearsal/standin/world/text_pool.h"
 #include "rehearsal/standin/world/world_stats.h"
@@ -162,6 +163,7 @@ void STEAMSIM_API steamsim_reset(void) {
     simResetFace();
     simResetUserStats();
     simResetWorldStats();
+    simResetApps();
     simResetLog();
 }
 

@@ -15,7 +15,7 @@ enum {
     kSimMaxBoards = 16,
     kSimMaxBoardEntries = 128,
     kSimMaxDetails = 64, // Steam keeps at most 64 details with a score
-    kSimRequestKinds = 7,
+    kSimRequestKinds = 8,
     kSimTextBytes = 256 * 1024, // names, nicknames and board names, each with its NUL
     // Steam keeps a board's name below this many bytes, its NUL included: a longer name is no
     // board's, so finding it reports the board missing.
