@@ -39,6 +39,12 @@ struct WorldLine {
     std::string description;      // achievement: the "desc" attribute
     bool hidden = false;
     bool unlocked = false;
+    // license: subscribed, low violence, cybercafe, VAC-banned, free weekend; dlc: owned,
+    // installed, available
+    bool flags[5] = {};
+    int64_t bought = -1;    // license, dlc: the purchase time, -1 when not given
+    std::string value;      // launch: the parameter's value; language: the available ones
+    std::string uiLanguage; // language: Steam's own
 };
 
 // What earlier world lines leave for later ones: the board that entries belong to, and what
@@ -54,6 +60,9 @@ struct WorldContext {
     std::set<std::string> stats;
     std::set<std::string> achievements;
     size_t statTextBytes = 0; // the stand-in's copies of stat names and achievement texts
+    std::set<uint32_t> dlc;
+    std::set<std::string> launchKeys;
+    size_t appTextBytes = 0; // the stand-in's copies of the app's texts
 };
 
 // True when the line's first word starts a world line.
