@@ -5,7 +5,8 @@
 // failed, 2 when the script cannot run: a line that cannot be read (the whole file is read
 // before anything runs, so such a script runs nothing), a script that is not a regular file or
 // is larger than kMaxScriptBytes, a plugin that will not load, a binding that does not answer
-// 630, a command line that is not understood, or a run the stand-in cannot simulate.
+// 630, a command line that is not understood, or a run the stand-in cannot simulate; 3
+// (kPluginCrashedStatus) when the plugin crashed inside an export, named with the line.
 #include <stdio.h>
 
 #include <new>
@@ -17,6 +18,7 @@
 #include "rehearsal/loader/plugin_host.h"
 #include "rehearsal/loader/steam_client_redirect.h"
 #include "rehearsal/loader/steamsim_binding.h"
+#include "rehearsal/runner/crash_guard.h"
 #include "rehearsal/runner/player.h"
 #include "rehearsal/runner/script_parser.h"
 #include "rehearsal/standin/steamsim.h"
@@ -38,7 +40,8 @@ int usage(const char* problem) {
           "  --steam-library PATH  play through this steam_api of Valve's (libsteam_api.so,\n"
           "                 steam_api64.dll) with the stand-in as the Steam client behind it\n"
           "  --trace        also show each Steam call the stand-in received\n"
-          "  Exit status: 0 all expects held, 1 something failed, 2 the script cannot run.\n",
+          "  Exit status: 0 all expects held, 1 something failed, 2 the script cannot run,\n"
+          "  3 the plugin crashed.\n",
           stderr);
     return 2;
 }
@@ -147,13 +150,19 @@ int run(const std::vector<std::string>& args) {
         return 2;
     }
     steamsim_reset();
+    installCrashGuard();
     PluginHost host;
     if (!host.load(absolutePath(shownPath), error)) {
         fprintf(stderr, "tavrix-host: cannot load the plugin %s: %s\n", shownPath.c_str(),
                 error.c_str());
         return 2;
     }
-    const int32_t bound = host.bind();
+    crashGuardAt(shownPath.c_str(), 0);
+    int32_t bound = 0;
+    {
+        const PluginCall underWay("A6_DLLAPI");
+        bound = host.bind();
+    }
     if (bound != kEngineBindResult) {
         fprintf(stderr,
                 "tavrix-host: %s: A6_DLLAPI returned %d, not %d: the engine would not accept "
@@ -163,6 +172,7 @@ int run(const std::vector<std::string>& args) {
     }
     Player player(host, scriptPath, trace, stdout);
     printf("A6_DLLAPI(engine block) -> %d, plugin bound\n", static_cast<int>(bound));
+    fflush(stdout);
     player.flushOutput();
     const int failures = player.play(steps);
     fflush(stdout);

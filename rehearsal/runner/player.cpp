@@ -1,6 +1,7 @@
 #include "rehearsal/runner/player.h"
 
 #include "rehearsal/loader/debug_capture.h"
+#include "rehearsal/runner/crash_guard.h"
 #include "rehearsal/runner/script_values.h"
 #include "rehearsal/standin/steamsim.h"
 
@@ -29,9 +30,11 @@ const int kListedFailures = 20;
 Player::Player(const PluginHost& host, const std::string& scriptName, bool trace, FILE* out)
     : host_(host), scriptName_(scriptName), trace_(trace), out_(out) {}
 
+// Each line is flushed: a plugin that crashes or a run that is stopped loses none of them.
 void Player::line(const std::string& text) {
     fputs(text.c_str(), out_);
     fputc('\n', out_);
+    fflush(out_);
 }
 
 void Player::failure(int at, const std::string& what) {
@@ -75,6 +78,7 @@ EngineNumber Player::call(const ScriptCall& c, std::vector<UsedRecord>& used) {
                 UsedRecord{a.kind == ScriptArgument::Record ? a.text : quoteText(a.text), record});
         }
     }
+    const PluginCall underWay(c.exported->name);
     return host_.call(*c.exported, arguments.data());
 }
 
@@ -114,6 +118,7 @@ void Player::checkRecords(const ScriptStep& step, const std::vector<UsedRecord>&
 
 void Player::runStep(const ScriptStep& step) {
     std::vector<UsedRecord> used;
+    crashGuardAt(scriptName_.c_str(), step.line);
     switch (step.kind) {
     case ScriptStep::World:
         applyWorldLine(step.world);
@@ -135,7 +140,10 @@ void Player::runStep(const ScriptStep& step) {
                 used.clear();
             }
             ++frame;
-            host_.call(*run, nullptr);
+            {
+                const PluginCall underWay(run->name);
+                host_.call(*run, nullptr);
+            }
             result = call(step.call, used);
             held = (result == step.value) == step.equal;
         }
