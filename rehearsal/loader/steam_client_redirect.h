@@ -3,7 +3,8 @@
 // written.
 //
 // - Linux: HOME becomes a scratch folder holding .steam/sdk64/steamclient.so, a link to the
-//   client, removed again at exit; SteamSteamCmdMode is cleared. Call it before the library
+//   client, removed again at exit and when SIGINT, SIGTERM or SIGHUP ends the process;
+//   SteamSteamCmdMode is cleared. Call it before the library
 //   starts Steam: it looks the client up at each start.
 // - Windows: the loaded steam_api's imports of RegOpenKeyExW, RegQueryValueExW and RegCloseKey
 //   are patched so that HKCU\Software\Valve\Steam\ActiveProcess holds only SteamClientDll64,

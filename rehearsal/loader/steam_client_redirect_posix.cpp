@@ -1,6 +1,8 @@
 #include <errno.h>
 #include <ftw.h>
 #include <limits.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -25,6 +27,46 @@ void removeScratchHome() {
     g_scratchHome[0] = '\0';
 }
 
+// SIGINT, SIGTERM and SIGHUP end the process as they would, after the scratch HOME is
+// removed. They are blocked in every thread but this watcher (threads inherit the mask of the
+// one that makes them), so the removal runs in a plain thread rather than in a handler.
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t endingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kEndingSignals)
+        sigaddset(&set, s);
+    return set;
+}
+
+void* removeAtEndingSignal(void*) {
+    const sigset_t set = endingSignals();
+    int caught = 0;
+    while (sigwait(&set, &caught) != 0) {
+    }
+    removeScratchHome();
+    signal(caught, SIG_DFL);
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, caught);
+    pthread_sigmask(SIG_UNBLOCK, &just, nullptr);
+    raise(caught);
+    return nullptr;
+}
+
+bool watchEndingSignals(std::string& error) {
+    const sigset_t set = endingSignals();
+    pthread_t watcher;
+    if (pthread_sigmask(SIG_BLOCK, &set, nullptr) != 0 ||
+        pthread_create(&watcher, nullptr, &removeAtEndingSignal, nullptr) != 0) {
+        error = "cannot watch for the signals that end the run";
+        return false;
+    }
+    pthread_detach(watcher);
+    return true;
+}
+
 bool makeDirectory(const std::string& path, std::string& error) {
     if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
         return true;
@@ -43,6 +85,9 @@ std::string steamClientFileName() {
 }
 
 bool redirectSteamClient(void*, const std::string& clientPath, std::string& error) {
+    static bool watching = false;
+    if (!watching && !(watching = watchEndingSignals(error)))
+        return false;
     if (g_scratchHome[0] == '\0') {
         const char* tmp = getenv("TMPDIR");
         std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
