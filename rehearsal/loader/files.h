@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-// Reads the first maxBytes (or fewer) of a regular file into contents and its size into size.
+// Reads the first maxBytes (or fewer) of a regular file into contents and its size into size:
+// the larger of the size it reports and what it held when read to its end (or to one byte
+// past maxBytes), so that a file whose size reads 0 but which holds text (/proc) is read whole.
 // False with a readable reason ("no such file", "a folder, not a file", ...).
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
                      uint64_t& size, std::string& error);

@@ -34,13 +34,15 @@ bool readRegularFile(const std::string& path, size_t maxBytes, std::string& cont
         error = "not a regular file (a device or a pipe?)";
         return false;
     }
+    // The size a file reports is only a hint (the files of /proc report 0 and hold text): it is
+    // read to its end, up to one byte past maxBytes so that a larger file is still told apart.
     size = static_cast<uint64_t>(info.st_size);
-    const size_t wanted = size < maxBytes ? static_cast<size_t>(size) : maxBytes;
-    contents.resize(wanted);
+    const size_t wanted = maxBytes + 1;
     size_t got = 0;
     bool failed = false;
     while (got < wanted) {
-        const ssize_t n = read(fd, &contents[got], wanted - got);
+        contents.resize(got + (wanted - got < 65536 ? wanted - got : 65536));
+        const ssize_t n = read(fd, &contents[got], contents.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
         failed = n < 0;
@@ -48,6 +50,10 @@ bool readRegularFile(const std::string& path, size_t maxBytes, std::string& cont
             break;
         got += static_cast<size_t>(n);
     }
+    if (got > size)
+        size = got;
+    if (got > maxBytes)
+        got = maxBytes;
     close(fd);
     contents.resize(got);
     if (failed) {

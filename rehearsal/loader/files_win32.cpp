@@ -17,6 +17,9 @@ std::string reasonFor(DWORD code) {
         return "access denied";
     case ERROR_SHARING_VIOLATION:
         return "another program holds it open";
+    // What Wine answers for a Unix file that is no regular one (/dev/zero, /dev/null, a FIFO).
+    case ERROR_INVALID_PARAMETER:
+        return "not a regular file (a device or a pipe?)";
     default:
         return "Windows error " + std::to_string(code);
     }
@@ -55,13 +58,16 @@ bool readRegularFile(const std::string& path, size_t maxBytes, std::string& cont
         error = "not a regular file (a device or a pipe?)";
         return false;
     }
+    // The size a file reports is only a hint (under Wine the files of /proc report 0 and hold
+    // text): it is read to its end, up to one byte past maxBytes so that a larger file is still
+    // told apart.
     size = static_cast<uint64_t>(length.QuadPart);
-    const size_t wanted = size < maxBytes ? static_cast<size_t>(size) : maxBytes;
-    contents.resize(wanted);
+    const size_t wanted = maxBytes + 1;
     size_t got = 0;
     bool failed = false;
     while (got < wanted) {
         const DWORD ask = wanted - got > 1u << 20 ? 1u << 20 : static_cast<DWORD>(wanted - got);
+        contents.resize(got + ask);
         DWORD n = 0;
         if (!ReadFile(file, &contents[got], ask, &n, nullptr)) {
             failed = true;
@@ -71,6 +77,10 @@ bool readRegularFile(const std::string& path, size_t maxBytes, std::string& cont
             break;
         got += n;
     }
+    if (got > size)
+        size = got;
+    if (got > maxBytes)
+        got = maxBytes;
     CloseHandle(file);
     contents.resize(got);
     if (failed) {
