@@ -9,6 +9,7 @@
 
 #include "bench/bench_world.h"
 #include "rehearsal/loader/dynamic_library.h"
+#include "rehearsal/standin/steam_api_face/steam_api_face.h"
 #include "rehearsal/standin/steamsim.h"
 #include "tavrix/steam/steam_context.h"
 

@@ -1,9 +1,11 @@
-// The context fill: order, version strings, the stop at the first missing interface, and the
-// refill after a shutdown.
+// The context fill: order, version strings, the stop at the first missing interface, the
+// refill after a shutdown, and the plugin's own generation for a library without
+// SteamInternal_ContextInit.
 #include <string>
 #include <vector>
 
 #include "tavrix/steam/steam_context.h"
+#include "tavrix/steam/steam_start.h"
 #include "tests/support/service_fixture.h"
 
 namespace {
@@ -102,4 +104,36 @@ TEST_F(SteamContextTest, IsRefilledAfterShutdownAndRestart) {
     EXPECT_NE(steamContext().userStats, nullptr);
     EXPECT_EQ(steamsim_call_count("GetISteamUser"), 2);
     SteamAPI_Shutdown();
+}
+
+// The stand-in's library has SteamInternal_ContextInit: the first fetch settled on it.
+TEST_F(SteamContextTest, UsesTheLibrarysContextInitWhereItHasOne) {
+    steamContext();
+    EXPECT_NE(g_steamContextInitFunction, &ownSteamContextInit);
+    EXPECT_EQ(steamsim_call_count("SteamInternal_ContextInit"), 1);
+}
+
+// On the plugin's own generation: a current block stays as it is until the plugin starts Steam
+// (a start it did not make moves nothing), is filled once after each start the plugin makes and
+// emptied after its shutdown; what the scripts see is the same.
+TEST_F(SteamContextTest, OwnGenerationMovesAtThePluginsStartsAndShutdowns) {
+    const SteamContextInitFunction library = g_steamContextInitFunction;
+    g_steamContextInitFunction = &ownSteamContextInit;
+    steamContext(); // current from here on, with Steam down: no interfaces
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_EQ(steamContext().friends, nullptr);
+    EXPECT_EQ(steamsim_call_count("GetISteamUser"), 0);
+    start();
+    EXPECT_NE(steamContext().friends, nullptr);
+    EXPECT_NE(steamContext().userStats, nullptr);
+    EXPECT_EQ(steamsim_call_count("GetISteamUser"), 1) << "filled once per start";
+    EXPECT_EQ(steamsim_call_count("SteamInternal_ContextInit"), 0);
+    shutdownSteam();
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(pointers(steamContext())[i], nullptr) << "pointer " << i;
+    start();
+    EXPECT_NE(steamContext().user, nullptr);
+    EXPECT_EQ(steamsim_call_count("GetISteamUser"), 2);
+    shutdownSteam();
+    g_steamContextInitFunction = library;
 }

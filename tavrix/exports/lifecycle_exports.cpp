@@ -42,7 +42,7 @@ EngineNumber shutdownSteam() {
         g_leaderboard->failRequestsInFlight();
     if (g_achievements != nullptr)
         g_achievements->failRequestsInFlight();
-    SteamAPI_Shutdown();
+    stopSteam();
     return kNoResult;
 }
 

@@ -427,9 +427,10 @@ class ISteamClient {
     virtual ISteamVideo* GetISteamVideo(HSteamUser, HSteamPipe, const char*) = 0;         // 35
 };
 
-// ---- imported functions: exported by every release of the library since 2021 ----
+// ---- imported functions: exported by every release of the library from 2016 to 2025 ----
 // The start routine is not among them: it moved in SDK 1.58, and tavrix/steam/steam_start.h finds
-// whichever form the loaded library has at run time.
+// whichever form the loaded library has at run time. Nor is SteamInternal_ContextInit, which
+// older libraries (2016's) lack: tavrix/steam/steam_context.h looks it up.
 class CCallbackBase;
 
 extern "C" {
@@ -441,6 +442,5 @@ void TAVRIX_CALL SteamAPI_RegisterCallResult(CCallbackBase* callback, SteamAPICa
 void TAVRIX_CALL SteamAPI_UnregisterCallResult(CCallbackBase* callback, SteamAPICall_t call);
 HSteamUser TAVRIX_CALL SteamAPI_GetHSteamUser();
 HSteamPipe TAVRIX_CALL SteamAPI_GetHSteamPipe();
-void* TAVRIX_CALL SteamInternal_ContextInit(void* contextInitData);
 void* TAVRIX_CALL SteamInternal_CreateInterface(const char* version);
 }

@@ -2,9 +2,22 @@
 
 #include <string.h>
 
+#include "tavrix/steam/steam_library.h"
+
 SteamContextInitData g_steamContextInit = {&fillSteamContext, 0, {}};
 
 namespace {
+
+uintptr_t g_ownGeneration = 0;
+
+// The first fetch settles which routine serves every later one; the library is loaded by then,
+// since the plugin imports its other functions.
+void* TAVRIX_CALL firstContextInit(void* data) {
+    SteamContextInitFunction library = reinterpret_cast<SteamContextInitFunction>(
+        steamLibraryFunction("SteamInternal_ContextInit"));
+    g_steamContextInitFunction = library != nullptr ? library : &ownSteamContextInit;
+    return g_steamContextInitFunction(data);
+}
 
 template <typename T> bool take(T*& slot, T* value) {
     slot = value;
@@ -12,6 +25,22 @@ template <typename T> bool take(T*& slot, T* value) {
 }
 
 } // namespace
+
+SteamContextInitFunction g_steamContextInitFunction = &firstContextInit;
+
+void steamSessionChanged() {
+    ++g_ownGeneration;
+}
+
+// As the library does it: a block whose counter differs is filled once and takes the counter.
+void* TAVRIX_CALL ownSteamContextInit(void* data) {
+    SteamContextInitData* block = static_cast<SteamContextInitData*>(data);
+    if (block->counter != g_ownGeneration) {
+        block->fill(&block->context);
+        block->counter = g_ownGeneration;
+    }
+    return &block->context;
+}
 
 void TAVRIX_CALL fillSteamContext(void* block) {
     SteamContext* c = static_cast<SteamContext*>(block);

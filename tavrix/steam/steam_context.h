@@ -1,10 +1,14 @@
 // SteamContext: the 21 interface pointers that steam_api.dll fills for the plugin.
 //
-// The plugin owns one static init block (fill routine, library-owned counter, the pointers).
-// Every use goes through steamContext(), which hands the block to SteamInternal_ContextInit;
-// the library refills the pointers whenever its counter has moved (a new init or a shutdown),
-// so a pointer is never older than the current Steam session. Any pointer may be null: callers
-// test each one before use.
+// The plugin owns one static init block (fill routine, counter, the pointers). Every use goes
+// through steamContext(), which hands the block to the loaded library's
+// SteamInternal_ContextInit, looked up at the first use and never imported: libraries from
+// before that function existed lack it. The library refills the pointers whenever its counter
+// has moved (a new init or a shutdown), so a pointer is never older than the current Steam
+// session. Where the library has no such function the same block logic runs on a generation of
+// the plugin's own: 0 at load, so a zeroed block is current, and moved after each successful
+// start and each shutdown the plugin makes. Any pointer may be null: callers test each one
+// before use.
 #pragma once
 
 #include "tavrix/steam/steam_api.h"
@@ -47,10 +51,23 @@ static_assert(offsetof(SteamContextInitData, context) == 2 * sizeof(void*), "ini
 // The plugin's one init block.
 extern SteamContextInitData g_steamContextInit;
 
+// The library's SteamInternal_ContextInit, or the plugin's own where it has none; until the
+// first fetch, the routine that finds out which.
+typedef void*(TAVRIX_CALL* SteamContextInitFunction)(void* contextInitData);
+extern SteamContextInitFunction g_steamContextInitFunction;
+
 // Fetches the context afresh; never null. Inline: every Steam use pays for it.
 inline const SteamContext& steamContext() {
-    return *static_cast<SteamContext*>(SteamInternal_ContextInit(&g_steamContextInit));
+    return *static_cast<SteamContext*>(g_steamContextInitFunction(&g_steamContextInit));
 }
+
+// The plugin started Steam or shut it down: the own generation moves (it is what a library
+// without SteamInternal_ContextInit is judged by).
+void steamSessionChanged();
+
+// The block logic on the plugin's own generation, which stands in for a library without
+// SteamInternal_ContextInit.
+void* TAVRIX_CALL ownSteamContextInit(void* contextInitData);
 
 // The fill routine the library calls: nulls all pointers, then fetches them in order and stops
 // at the first one Steam does not give.

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "tavrix/steam/steam_api.h"
+#include "tavrix/steam/steam_context.h"
 #include "tavrix/steam/steam_library.h"
 
 namespace {
@@ -58,9 +59,16 @@ bool startSteam() {
     } else {
         g_error = kNoStartRoutine;
     }
-    if (started)
+    if (started) {
         g_error = "";
+        steamSessionChanged();
+    }
     return started;
+}
+
+void stopSteam() {
+    SteamAPI_Shutdown();
+    steamSessionChanged();
 }
 
 const char* steamStartError() {

@@ -9,6 +9,8 @@
 
 // True when Steam started.
 bool startSteam();
+// Shuts Steam down (harmless when it is not started).
+void stopSteam();
 // Why the newest startSteam failed: the library's own message where it gives one, else
 // kSteamStartUsualCauses. "" after a successful start and before any.
 const char* steamStartError();

@@ -10,6 +10,7 @@
 #include "tavrix/leaderboard/leaderboard.h"
 #include "tavrix/stats/achievements.h"
 #include "tavrix/steam/steam_api.h"
+#include "tavrix/steam/steam_start.h"
 #include "tests/model/step_values.h"
 #include "tests/model/world_data.h"
 #include "tests/support/linked_exports.h"
@@ -49,10 +50,11 @@ Outcome observe(const OutputRecord& record, int32_t value, std::string* problem)
     return o;
 }
 
-// Steam is stopped first: a steam_api of Valve's, which keeps its own state across sequences,
-// then starts afresh like the stand-in's.
+// Steam is stopped first, as the plugin stops it: a steam_api of Valve's, which keeps its own
+// state across sequences, then starts afresh like the stand-in's, and so does the plugin's own
+// generation where the library has no context counter.
 void PluginDriver::reset() {
-    SteamAPI_Shutdown();
+    stopSteam();
     resetPluginServices();
     debug_capture::install();
     configureStandIn();

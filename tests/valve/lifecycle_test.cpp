@@ -17,6 +17,7 @@
 #include "tavrix/exports/exports.h"
 #include "tavrix/steam/steam_callback.h"
 #include "tavrix/steam/steam_context.h"
+#include "tavrix/steam/steam_start.h"
 #include "tests/support/engine_values.h"
 #include "tests/support/plugin_reset.h"
 
@@ -47,7 +48,7 @@ void pointAt(const std::string& client) {
 class ValveLifecycle : public ::testing::Test {
   protected:
     void SetUp() override {
-        SteamAPI_Shutdown();
+        stopSteam();
         resetPluginServices();
         pointAt(clientPath());
         steamsim_reset();

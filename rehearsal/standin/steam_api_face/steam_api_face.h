@@ -12,4 +12,9 @@
 // - the whole control API of rehearsal/standin/steamsim.h.
 #pragma once
 
+#include "rehearsal/standin/export.h"
 #include "rehearsal/standin/steam_api_face/registry.h"
+#include "tavrix/platform/abi.h"
+
+// The context refill, which the plugin looks up by name rather than importing.
+extern "C" STEAMSIM_EXPORT void* TAVRIX_CALL SteamInternal_ContextInit(void* contextInitData);
