@@ -19,6 +19,9 @@
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
                      uint64_t& size, std::string& error);
 
+// The separator of the paths this build makes: '\\' on Windows, '/' elsewhere.
+extern const char kPathSeparator;
+
 // The path made absolute from the current folder; unchanged when it already is absolute.
 std::string absolutePath(const std::string& path);
 

@@ -6,6 +6,8 @@
 
 #include "rehearsal/loader/files.h"
 
+const char kPathSeparator = '/';
+
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
                      uint64_t& size, std::string& error) {
     contents.clear();

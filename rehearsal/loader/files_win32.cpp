@@ -27,6 +27,8 @@ std::string reasonFor(DWORD code) {
 
 } // namespace
 
+const char kPathSeparator = '\\';
+
 bool readRegularFile(const std::string& path, size_t maxBytes, std::string& contents,
                      uint64_t& size, std::string& error) {
     contents.clear();

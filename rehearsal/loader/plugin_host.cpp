@@ -36,6 +36,12 @@ bool fileExists(const std::string& path) {
     return readRegularFile(path, 0, nothing, size, error);
 }
 
+// The path of `name` in `folder`, with the build's own separator, so that a path shown on
+// Windows does not mix the two.
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder + kPathSeparator + name;
+}
+
 } // namespace
 
 PluginHost::PluginHost() : block_(), exports_() {
@@ -112,7 +118,9 @@ EngineNumber PluginHost::call(const char* name, EngineNumber a, EngineString* s)
 std::string PluginHost::defaultPluginPath() {
     const std::string dir = programDirectory();
     const std::string file = pluginFileName();
-    if (fileExists(dir + "/" + file))
-        return dir + "/" + file;
-    return dir + "/../" + file;
+    const std::string beside = inFolder(dir, file);
+    if (fileExists(beside))
+        return beside;
+    const size_t slash = dir.find_last_of("\\/");
+    return inFolder(slash == std::string::npos ? inFolder(dir, "..") : dir.substr(0, slash), file);
 }

@@ -27,6 +27,7 @@ namespace {
 
 const int kShownErrors = 20;
 
+// The usage text: on standard output when asked for (--help), else on standard error.
 int usage(const char* problem) {
     if (problem != nullptr)
         fprintf(stderr, "tavrix-host: %s\n", problem);
@@ -42,8 +43,8 @@ int usage(const char* problem) {
           "  --trace        also show each Steam call the stand-in received\n"
           "  Exit status: 0 all expects held, 1 something failed, 2 the script cannot run,\n"
           "  3 the plugin crashed.\n",
-          stderr);
-    return 2;
+          problem != nullptr ? stderr : stdout);
+    return problem != nullptr ? 2 : 0;
 }
 
 std::string mebibytes(size_t bytes) {
@@ -99,8 +100,7 @@ int run(const std::vector<std::string>& args) {
         } else if (arg == "--sdk158") {
             newer = true;
         } else if (arg == "--help" || arg == "-h") {
-            usage(nullptr);
-            return 0;
+            return usage(nullptr);
         } else if (!arg.empty() && arg[0] == '-') {
             return usage(("unknown option " + arg).c_str());
         } else if (!scriptPath.empty()) {
@@ -153,8 +153,12 @@ int run(const std::vector<std::string>& args) {
     installCrashGuard();
     PluginHost host;
     if (!host.load(absolutePath(shownPath), error)) {
-        fprintf(stderr, "tavrix-host: cannot load the plugin %s: %s\n", shownPath.c_str(),
-                error.c_str());
+        fprintf(stderr, "tavrix-host: cannot load the plugin %s: %s%s\n", shownPath.c_str(),
+                error.c_str(),
+                pluginPath.empty() && error == "no such file"
+                    ? " (none beside this program or in its parent folder: give "
+                      "the plugin's path with --plugin PATH)"
+                    : "");
         return 2;
     }
     crashGuardAt(shownPath.c_str(), 0);

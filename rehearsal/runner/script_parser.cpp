@@ -8,11 +8,33 @@
 
 namespace {
 
-// The closest export name, for "did you mean": case-insensitive edit distance of at most 3.
+// The engine's binding call, which no script line makes.
+const char kBindingName[] = "A6_DLLAPI";
+const char kBindingCalled[] =
+    "A6_DLLAPI is the engine's binding call: the runner makes it once itself, before the "
+    "script's first line, as the engine does when it loads the plugin";
+
+const size_t kCloseDistance = 3;
+
+constexpr size_t longestExportName() {
+    size_t longest = 0;
+    for (const ScriptExport& e : kScriptExports) {
+        size_t n = 0;
+        while (e.name[n] != '\0')
+            ++n;
+        longest = n > longest ? n : longest;
+    }
+    return longest;
+}
+
+// The closest export name, for "did you mean": case-insensitive edit distance of at most 3. A
+// word longer than every name by more than that has none, and is not compared.
 std::string closestExport(const std::string& word) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     std::string best;
-    size_t bestDistance = 4;
+    if (word.size() > longestExportName() + kCloseDistance)
+        return best;
+    size_t bestDistance = kCloseDistance + 1;
     for (int e = 0; e < kScriptExportCount; ++e) {
         const std::string name = kScriptExports[e].name;
         std::vector<size_t> row(name.size() + 1);
@@ -94,8 +116,12 @@ class LineReader {
             return fail("an export call such as initSteam()");
         const std::string name = take().text;
         out.exported = findScriptExport(name.c_str());
+        if (name == kBindingName) {
+            error = kBindingCalled;
+            return false;
+        }
         if (out.exported == nullptr) {
-            error = "unknown export \"" + name + "\"";
+            error = "unknown export \"" + shownText(name) + "\"";
             const std::string close = closestExport(name);
             if (!close.empty())
                 error += " (did you mean " + close + "?)";
@@ -237,7 +263,7 @@ bool readExpect(LineReader& r, ScriptStep& step, const RecordBudget& records) {
         step.kind = ScriptStep::ExpectText;
         step.record = r.take().text;
         if (!records.knows(step.record)) {
-            r.error = "no string record named \"" + step.record + "\" before this line" +
+            r.error = "no string record named \"" + shownText(step.record) + "\" before this line" +
                       (findScriptExport(step.record.c_str()) != nullptr
                            ? " (to expect a call's result, write " + step.record + "())"
                            : "");
@@ -245,6 +271,12 @@ bool readExpect(LineReader& r, ScriptStep& step, const RecordBudget& records) {
         }
         if (!r.comparison(step.equal))
             return false;
+        if (r.peek(Token::Word) || r.peek(Token::Number)) {
+            const std::string written = shownText(r.take().text);
+            r.error = "expected a text in quotes, found " + written + " without quotes (write \"" +
+                      written + "\")";
+            return false;
+        }
         if (!r.peek(Token::String))
             return r.fail("a text in quotes");
         step.text = r.take().text;
@@ -266,6 +298,8 @@ bool readLine(const std::vector<Token>& tokens, ScriptStep& step, WorldContext& 
     } else if (first == "expect") {
         r.take();
         ok = readExpect(r, step, records);
+    } else if (first == kBindingName) {
+        r.error = kBindingCalled;
     } else if (isWorldWord(first)) {
         step.kind = ScriptStep::World;
         return parseWorldLine(tokens, world, step.world, error);
@@ -276,7 +310,8 @@ bool readLine(const std::vector<Token>& tokens, ScriptStep& step, WorldContext& 
         r.error = first + " is an export: call it as " + first + "(" +
                   kindsOf(*findScriptExport(first.c_str())) + ")";
     } else if (!first.empty()) {
-        r.error = "unknown world line \"" + first + "\" (a line is an export call, wait, " +
+        r.error = "unknown world line \"" + shownText(first) +
+                  "\" (a line is an export call, wait, " +
                   "expect, or a world line starting with " + worldWords() + ")";
     } else {
         r.error = "a line starts with a word, not " + describeToken(tokens[0]);

@@ -1,5 +1,7 @@
 #include "rehearsal/runner/script_values.h"
 
+#include "tavrix/engine/utf8_fit.h"
+
 namespace {
 
 const int64_t kFractionDigits = 10;
@@ -10,7 +12,8 @@ bool isDigit(char c) {
 }
 
 std::string malformed(const std::string& text) {
-    return "malformed number \"" + printableText(text) + "\" (write it like 42, -1 or 2.5)";
+    return "malformed number \"" + printableText(shownText(text)) +
+           "\" (write it like 42, -1 or 2.5)";
 }
 
 } // namespace
@@ -94,7 +97,7 @@ bool parseWhole(const std::string& text, int64_t min, int64_t max, int64_t& valu
     for (; i < text.size() && isDigit(text[i]); ++i)
         magnitude = magnitude > (int64_t(1) << 40) ? magnitude : magnitude * 10 + (text[i] - '0');
     if (i == start || i != text.size()) {
-        error = "malformed whole number \"" + printableText(text) + "\"";
+        error = "malformed whole number \"" + printableText(shownText(text)) + "\"";
         return false;
     }
     value = negative ? -magnitude : magnitude;
@@ -111,7 +114,8 @@ bool parseSteamId(const std::string& text, uint64_t& id, std::string& error) {
     bool fits = !text.empty();
     for (char c : text) {
         if (!isDigit(c)) {
-            error = "malformed Steam ID \"" + printableText(text) + "\" (write its 17 digits)";
+            error = "malformed Steam ID \"" + printableText(shownText(text)) +
+                    "\" (write its 17 digits)";
             return false;
         }
         const uint64_t digit = static_cast<uint64_t>(c - '0');
@@ -125,6 +129,12 @@ bool parseSteamId(const std::string& text, uint64_t& id, std::string& error) {
     }
     id = value;
     return true;
+}
+
+std::string shownText(const std::string& text) {
+    if (text.size() <= kShownBytes)
+        return text;
+    return text.substr(0, utf8Fit(text.data(), text.size(), kShownBytes + 1)) + "...";
 }
 
 std::string printableText(const std::string& text) {

@@ -23,6 +23,11 @@ bool parseWhole(const std::string& text, int64_t min, int64_t max, int64_t& valu
 // A 64-bit Steam ID in decimal.
 bool parseSteamId(const std::string& text, uint64_t& id, std::string& error);
 
+// What a message shows of a word, number or text the script wrote: all of it up to
+// kShownBytes, else its first kShownBytes (whole UTF-8 characters) and "...".
+enum { kShownBytes = 64 };
+std::string shownText(const std::string& text);
+
 // The text with '"', '\' and control bytes escaped; quoteText adds the quotes.
 std::string printableText(const std::string& text);
 std::string quoteText(const std::string& text);

@@ -102,8 +102,8 @@ bool tokenizeLine(const std::string& line, std::vector<Token>& tokens, std::stri
 
 std::string describeToken(const Token& token) {
     if (token.kind == Token::String)
-        return quoteText(token.text);
+        return quoteText(shownText(token.text));
     if (token.kind == Token::Word || token.kind == Token::Number)
-        return "\"" + token.text + "\"";
+        return "\"" + shownText(token.text) + "\"";
     return "'" + token.text + "'";
 }

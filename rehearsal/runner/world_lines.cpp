@@ -41,6 +41,13 @@ const Name kDisplayTypes[] = {{"numeric", 1}, {"seconds", 2}, {"milliseconds", 3
 
 const int kMaxFrames = 100000;
 
+const char* requestWord(int request) {
+    for (const Name& n : kRequests)
+        if (n.value == request)
+            return n.word;
+    return "?";
+}
+
 // Reads the tokens of one world line in order; every reader names what it wanted when the
 // next token is something else.
 class Reader {
@@ -108,7 +115,8 @@ class Reader {
         std::string list;
         for (int i = 0; i < count; ++i)
             list += std::string(i ? ", " : "") + names[i].word;
-        error_ = "unknown " + std::string(wanted) + " \"" + w + "\" (one of: " + list + ")";
+        error_ =
+            "unknown " + std::string(wanted) + " \"" + shownText(w) + "\" (one of: " + list + ")";
         return false;
     }
     bool end() { return atEnd() || fail("the end of the line"); }
@@ -226,6 +234,10 @@ bool readAchievement(Reader& r, WorldContext& context, WorldLine& line, std::str
         !r.text(line.display, "its display name in quotes") ||
         !r.text(line.description, "its description in quotes"))
         return false;
+    if (line.name.empty()) {
+        error = "an achievement's API name is not empty (getAchievementID could not list it)";
+        return false;
+    }
     while (!r.atEnd()) {
         if (r.peekWord("hidden")) {
             line.hidden = r.expectWord("hidden");
@@ -321,6 +333,10 @@ bool readBoard(Reader& r, WorldContext& context, WorldLine& line, std::string& e
         return false;
     if (!r.end())
         return false;
+    if (line.name.empty()) {
+        error = "a board's name is not empty: Steam has no board named \"\"";
+        return false;
+    }
     if (line.name.size() >= kSimBoardNameBytes) {
         error = "a board name of " + std::to_string(line.name.size()) +
                 " bytes: Steam keeps board names below " + std::to_string(kSimBoardNameBytes) +
@@ -336,6 +352,11 @@ bool readBoard(Reader& r, WorldContext& context, WorldLine& line, std::string& e
     context.board = line.name;
     context.hasBoard = true;
     return known || keepTexts(context, line.name.size() + 1, error);
+}
+
+// The name of an entry's user that no user line names.
+std::string defaultUserName(uint64_t id) {
+    return "User " + std::to_string(id);
 }
 
 // entry ID SCORE [details N ...]: at most as many details as Steam keeps with a score
@@ -368,16 +389,33 @@ bool readEntry(Reader& r, WorldContext& context, WorldLine& line, std::string& e
         error = tooManyEntries(line.name);
         return false;
     }
-    return true;
+    // Every Steam user has a name: one that no user line has named yet gets a default one.
+    line.flag = context.users.count(line.id) == 0 && context.players.count(line.id) == 0;
+    if (!line.flag)
+        return true;
+    context.users.insert(line.id);
+    if (context.users.size() > kSimMaxUsers) {
+        error = "too many users (the stand-in holds " + std::to_string(kSimMaxUsers) +
+                ", counting each entry's user that no user line names)";
+        return false;
+    }
+    return keepTexts(context, defaultUserName(line.id).size() + 1, error);
 }
 
-// fault REQUEST FAULT
-bool readFault(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+// fault REQUEST FAULT; not-found only where an answer can report a board or a result missing.
+bool readFault(Reader& r, WorldContext&, WorldLine& line, std::string& error) {
     int fault = 0;
     if (!r.choice(kRequests, kRequestCount, line.request, "request kind") ||
         !r.choice(kFaults, 5, fault, "fault"))
         return false;
     line.number = fault;
+    if (fault == STEAMSIM_FAULT_NOT_FOUND &&
+        (line.request == STEAMSIM_DOWNLOAD || line.request == STEAMSIM_STATS ||
+         line.request == STEAMSIM_STATS_STORE)) {
+        error = std::string("fault not-found does nothing to ") + requestWord(line.request) +
+                " requests (it is for find, upload, percentages and players)";
+        return false;
+    }
     return r.end();
 }
 
@@ -569,6 +607,8 @@ const WorldWord kWorldWords[] = {
      }},
     {"entry", readEntry,
      [](const WorldLine& l) {
+         if (l.flag)
+             steamsim_add_user(l.id, defaultUserName(l.id).c_str(), "", 0, 0);
          steamsim_add_entry_details(l.name.c_str(), l.id, numberOf(l), l.details.data(),
                                     static_cast<int>(l.details.size()));
      }},
@@ -646,8 +686,8 @@ bool parseWorldLine(const std::vector<Token>& tokens, WorldContext& context, Wor
     line = WorldLine();
     line.word = findWorldWord(first);
     if (line.word == nullptr) {
-        error =
-            "unknown world line \"" + first + "\" (world lines start with " + worldWords() + ")";
+        error = "unknown world line \"" + shownText(first) + "\" (world lines start with " +
+                worldWords() + ")";
         return false;
     }
     return line.word->read(r, context, line, error);

@@ -22,7 +22,8 @@ struct WorldWord;
 // One world line as read, in the fields its first word uses.
 struct WorldLine {
     const WorldWord* word = nullptr;
-    bool flag = false;  // steam (available), logged (on), user (friend), store (accepted)
+    bool flag = false;  // steam (available), logged (on), user (friend), store (accepted), entry
+                        // (its user, named by no user line before it, gets a default name)
     uint64_t id = 0;    // player, user, entry: a Steam ID
     int64_t number = 0; // app (ID), entry (score), fault (fault), delay (frames), results,
                         // user (frames until the name arrives), steam (how it fails), players

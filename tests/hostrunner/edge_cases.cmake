@@ -185,6 +185,75 @@ elseif(CASE STREQUAL "stand_in_limits")
   file(WRITE ${dir}/full.tavrix "${lines}")
   play(${dir} 2 "full.tavrix:129: too many entries on board \"Full\" (the stand-in holds 128 a board, the player's own score included)"
        full.tavrix)
+elseif(CASE STREQUAL "small_mistakes")
+  # Each mistake a new user makes, with what the runner answers: a script file's text, the exit
+  # status, and what standard error (E) or standard output (O) then holds.
+  set(one_entry "board \"Weekly\"\nentry 76561198000000103 500\nexpect initSteam() == 1\nfindLeaderboard(\"Weekly\")\nwait isLeaderboardReady()\nexpect downloadScoresGlobal(1, 10) == 1\nwait isScoresReady()\nwait isNamesReady() up to 5 frames\ngetLeaderboardItem_Name(0, n[64])\n")
+  set(cases
+    "unnamed_user|${one_entry}expect n == \"User 76561198000000103\"\n|0|O|expect n == \"User 76561198000000103\": ok"
+    "empty_achievement|achievement \"\" \"Name\" \"Text\"\n|2|E|empty_achievement.tavrix:1: an achievement's API name is not empty"
+    "empty_board|board \"\"\n|2|E|empty_board.tavrix:1: a board's name is not empty"
+    "create_empty_board|expect initSteam() == 1\nfindOrCreateLeaderboard(\"\", 1, 1)\nwait getLeaderboardStatus() != 0\nexpect getLeaderboardStatus() == -1\nfindLeaderboard(\"\")\nwait getLeaderboardStatus() != 0\nexpect getLeaderboardStatus() == -1\n|0|O|done: all 3 expects held"
+    "not_found_download|fault download not-found\n|2|E|not_found_download.tavrix:1: fault not-found does nothing to download requests"
+    "not_found_stats|fault stats not-found\n|2|E|not_found_stats.tavrix:1: fault not-found does nothing to stats requests"
+    "not_found_store|fault stats-store not-found\n|2|E|not_found_store.tavrix:1: fault not-found does nothing to stats-store requests"
+    "binding_call|A6_DLLAPI()\n|2|E|binding_call.tavrix:1: A6_DLLAPI is the engine's binding call: the runner makes it once itself"
+    "binding_expect|expect A6_DLLAPI() == 630\n|2|E|binding_expect.tavrix:1: A6_DLLAPI is the engine's binding call"
+    "unquoted_text|getPlayerName(n[32])\nexpect n == Robin\n|2|E|unquoted_text.tavrix:2: expected a text in quotes, found Robin without quotes (write \"Robin\")")
+  foreach(case ${cases})
+    string(REPLACE "|" ";" fields "${case}")
+    list(GET fields 0 name)
+    list(GET fields 1 text)
+    list(GET fields 2 status)
+    list(GET fields 3 stream)
+    list(GET fields 4 wanted)
+    file(WRITE ${dir}/${name}.tavrix "${text}")
+    if(stream STREQUAL "E")
+      play(${dir} ${status} "${wanted}" --plugin ${PLUGIN} ${name}.tavrix)
+    else()
+      play(${dir} ${status} "" --plugin ${PLUGIN} ${name}.tavrix)
+      string(FIND "${out}" "${wanted}" at)
+      if(at EQUAL -1)
+        string(APPEND problems "${name}: standard output lacks: ${wanted}\n${out}\n")
+      endif()
+    endif()
+  endforeach()
+  # A word of nearly 4 MiB: the message shows its first 64 bytes, and no more.
+  string(REPEAT "x" 65536 chunk)
+  string(REPEAT "${chunk}" 63 long)
+  file(WRITE ${dir}/long_word.tavrix "${long}()\n")
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} --plugin ${PLUGIN} long_word.tavrix
+                  WORKING_DIRECTORY ${dir} RESULT_VARIABLE got ERROR_VARIABLE err TIMEOUT 120)
+  string(REPEAT "x" 64 shown)
+  string(LENGTH "${err}" length)
+  string(FIND "${err}" "long_word.tavrix:1: unknown export \"${shown}...\"\n" at)
+  if(NOT got EQUAL 2 OR at EQUAL -1 OR length GREATER 400)
+    string(SUBSTRING "${err}" 0 400 start)
+    string(APPEND problems "long_word: exit status ${got}, ${length} bytes on standard error:\n${start}\n")
+  endif()
+  # --help is an answer, not an error: on standard output, exit status 0.
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} --help RESULT_VARIABLE got
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT got EQUAL 0 OR NOT out MATCHES "^usage: tavrix-host" OR NOT err STREQUAL "")
+    string(APPEND problems "--help: exit status ${got}, standard output:\n${out}\nstandard error:\n${err}\n")
+  endif()
+  # The unpacked tools without the plugin beside them: the path is shown as the system writes
+  # paths, and --plugin is suggested.
+  file(MAKE_DIRECTORY ${dir}/unpacked/offline)
+  get_filename_component(program_name ${PROGRAM} NAME)
+  get_filename_component(standin_name ${STANDIN} NAME)
+  file(COPY_FILE ${PROGRAM} ${dir}/unpacked/offline/${program_name})
+  file(COPY_FILE ${STANDIN} ${dir}/unpacked/offline/${standin_name})
+  execute_process(COMMAND ${EMULATOR} ${dir}/unpacked/offline/${program_name} ${script}
+                  RESULT_VARIABLE got ERROR_VARIABLE err TIMEOUT 120)
+  if(WINDOWS)
+    set(path "[^\n/]*\\\\unpacked\\\\${plugin_name}")
+  else()
+    set(path "${dir}/unpacked/${plugin_name}")
+  endif()
+  if(NOT got EQUAL 2 OR NOT err MATCHES "cannot load the plugin ${path}: no such file \\(none beside this program or in its parent folder: give the plugin's path with --plugin PATH\\)")
+    string(APPEND problems "no plugin beside the tools: exit status ${got}, standard error:\n${err}\n")
+  endif()
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()

@@ -256,13 +256,18 @@ bool SteamModel::startRequest(int request, SentKind sent, AnswerKind kind, uint6
     return true;
 }
 
+// Steam keeps board names below 128 bytes with the NUL, and names no board "": such a name is
+// no board's, found by no find and made by no find-or-create.
+bool SteamModel::isBoardName(const std::string& name) {
+    return !name.empty() && name.size() < 128;
+}
+
 uint64_t SteamModel::findLeaderboard(const std::string& name) {
     uint64_t call;
     Answer a;
     if (!startRequest(STEAMSIM_FIND, kSentFind, kFindAnswer, call, a))
         return call;
-    // Steam keeps board names below 128 bytes with the NUL: a longer name is no board's.
-    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && name.size() < 128)
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && isBoardName(name))
         for (size_t i = 0; i < boards_.size(); ++i)
             if (boards_[i].name == name)
                 a.board = static_cast<int>(i) + 1;
@@ -276,7 +281,7 @@ uint64_t SteamModel::findOrCreateLeaderboard(const std::string& name, int32_t so
     Answer a;
     if (!startRequest(STEAMSIM_FIND, kSentFindOrCreate, kFindAnswer, call, a))
         return call;
-    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && name.size() < 128) {
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && isBoardName(name)) {
         for (size_t i = 0; i < boards_.size(); ++i)
             if (boards_[i].name == name)
                 a.board = static_cast<int>(i) + 1;

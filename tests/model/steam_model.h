@@ -13,8 +13,8 @@
 // score changed and the player's rank afterwards. call-zero: no call and no effect; no-answer: a
 // call, no effect, no answer; io-failure: the full answer with the failure flag; not-found: no
 // board found, upload success 0. For the stats request io-failure and no-answer queue nothing.
-// Find-or-create is a find that, when the board is missing, its name below 128 bytes and its
-// sort (1, 2) and display (1 to 3) valid, creates the board at request time (io-failure
+// Find-or-create is a find that, when the board is missing, its name not empty, below 128 bytes and
+// its sort (1, 2) and display (1 to 3) valid, creates the board at request time (io-failure
 // included; not-found and no-answer create nothing); an ascending board ranks the lowest score
 // first. A forced upload always places the score with its details, a keep-best one only a better
 // score; details stay with the entry.
@@ -207,6 +207,7 @@ class SteamModel {
     bool startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call, Answer& answer);
     ModelDlc* findDlc(uint32_t app);
     const ModelDlc* findDlc(uint32_t app) const;
+    static bool isBoardName(const std::string& name);
     struct Entry {
         uint64_t steamId;
         int32_t score;

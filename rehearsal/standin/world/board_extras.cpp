@@ -4,8 +4,9 @@
 // - FindOrCreateLeaderboard meets the faults and delay of finds (STEAMSIM_FIND) as
 //   FindLeaderboard does, and its answer is made at request time: an existing board is found
 //   whatever sort method and display type were asked for; a missing one is created with them
-//   (ascending 1 or descending 2, numeric 1, seconds 2 or milliseconds 3) and found. A name of
-//   128 bytes or more (no board's name, as in Steam), an unknown sort method or display type,
+//   (ascending 1 or descending 2, numeric 1, seconds 2 or milliseconds 3) and found. An empty
+//   name or one of 128 bytes or more (no board's name, as in Steam), an unknown sort method or
+//   display type,
 //   and the not-found and no-answer faults create nothing; a full board table creates nothing
 //   either and is reported as a limit of the stand-in. io-failure creates the board and flags
 //   the answer.

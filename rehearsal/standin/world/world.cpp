@@ -39,8 +39,11 @@ const char* keep(const char* text) {
     return copy;
 }
 
+// Steam names no board "" and none of kSimBoardNameBytes or more: no find finds such a
+// name, no find-or-create makes it.
 bool boardNameFits(const char* name) {
-    return strnlen(name, kSimBoardNameBytes) < kSimBoardNameBytes;
+    const size_t length = strnlen(name, kSimBoardNameBytes);
+    return length > 0 && length < kSimBoardNameBytes;
 }
 
 bool validRequest(int request) {
