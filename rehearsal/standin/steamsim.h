@@ -83,6 +83,8 @@ enum SteamsimFault {
     /* 1 in the newer form (SDK 1.58 and later: SteamInternal_SteamAPI_Init and SteamAPI_InitFlat, \
        no SteamAPI_Init), 0 in the older form (SteamAPI_Init only). */                             \
     X(SteamApiFace, int, steamsim_newer_init, (void), ())                                          \
+    /* Logged off: BLoggedOn false, RequestCurrentStats false; a find, upload, download,          \
+       percentages or players request answers with the I/O-failure flag and no effect. */         \
     X(World, void, steamsim_set_logged_on, (int loggedOn), (loggedOn))                             \
     X(World, void, steamsim_set_app_id, (uint32_t appId), (appId))                                 \
     X(World, void, steamsim_set_player, (const char* personaName, uint64_t steamId),               \

@@ -220,7 +220,7 @@ uint64_t SteamModel::requestPercentages() {
     Answer a;
     if (!startRequest(STEAMSIM_PERCENTAGES, kSentPercentages, kPercentagesAnswer, call, a))
         return call;
-    a.result = faults_[STEAMSIM_PERCENTAGES] == STEAMSIM_FAULT_NOT_FOUND ? 2 : 1;
+    a.result = faults_[STEAMSIM_PERCENTAGES] == STEAMSIM_FAULT_NOT_FOUND || !loggedOn_ ? 2 : 1;
     queue(a, delays_[STEAMSIM_PERCENTAGES]);
     return call;
 }
@@ -230,15 +230,15 @@ uint64_t SteamModel::requestPlayers() {
     Answer a;
     if (!startRequest(STEAMSIM_PLAYERS, kSentPlayers, kPlayersAnswer, call, a))
         return call;
-    a.success = faults_[STEAMSIM_PLAYERS] != STEAMSIM_FAULT_NOT_FOUND;
+    a.success = faults_[STEAMSIM_PLAYERS] != STEAMSIM_FAULT_NOT_FOUND && loggedOn_;
     a.players = a.success ? players_ : 0;
     queue(a, delays_[STEAMSIM_PLAYERS]);
     return call;
 }
 
 // A request of one kind meets its fault: call handle 0 (returned as 0), no answer (a call
-// but nothing queued), or an answer of `kind`, flagged on an I/O failure. True when the
-// caller is to fill in and queue `answer`.
+// but nothing queued), or an answer of `kind`, flagged on an I/O failure, which a logged-off
+// player's request always is. True when the caller is to fill in and queue `answer`.
 bool SteamModel::startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call,
                               Answer& answer) {
     ++sent_[sent];
@@ -252,7 +252,7 @@ bool SteamModel::startRequest(int request, SentKind sent, AnswerKind kind, uint6
     answer = Answer{};
     answer.kind = kind;
     answer.call = call;
-    answer.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
+    answer.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE || !loggedOn_;
     return true;
 }
 
@@ -267,7 +267,7 @@ uint64_t SteamModel::findLeaderboard(const std::string& name) {
     Answer a;
     if (!startRequest(STEAMSIM_FIND, kSentFind, kFindAnswer, call, a))
         return call;
-    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && isBoardName(name))
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && loggedOn_ && isBoardName(name))
         for (size_t i = 0; i < boards_.size(); ++i)
             if (boards_[i].name == name)
                 a.board = static_cast<int>(i) + 1;
@@ -281,7 +281,7 @@ uint64_t SteamModel::findOrCreateLeaderboard(const std::string& name, int32_t so
     Answer a;
     if (!startRequest(STEAMSIM_FIND, kSentFindOrCreate, kFindAnswer, call, a))
         return call;
-    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && isBoardName(name)) {
+    if (faults_[STEAMSIM_FIND] != STEAMSIM_FAULT_NOT_FOUND && loggedOn_ && isBoardName(name)) {
         for (size_t i = 0; i < boards_.size(); ++i)
             if (boards_[i].name == name)
                 a.board = static_cast<int>(i) + 1;
@@ -303,7 +303,7 @@ uint64_t SteamModel::uploadScore(int board, int32_t score, int method,
         return call;
     a.board = board;
     queue(a, delays_[STEAMSIM_UPLOAD], STEAMSIM_UPLOAD, 0, score,
-          faults_[STEAMSIM_UPLOAD] == STEAMSIM_FAULT_NOT_FOUND);
+          faults_[STEAMSIM_UPLOAD] == STEAMSIM_FAULT_NOT_FOUND || !loggedOn_);
     queue_.back().method = method;
     queue_.back().details = details;
     return call;
@@ -315,7 +315,8 @@ uint64_t SteamModel::downloadEntries(int board, int request, int32_t start, int3
     if (!startRequest(STEAMSIM_DOWNLOAD, kSentDownload, kDownloadAnswer, call, a))
         return call;
     a.board = board;
-    queue(a, delays_[STEAMSIM_DOWNLOAD], STEAMSIM_DOWNLOAD, request, start, end);
+    // Logged off, the answer takes no entries.
+    queue(a, delays_[STEAMSIM_DOWNLOAD], loggedOn_ ? STEAMSIM_DOWNLOAD : -1, request, start, end);
     return call;
 }
 
@@ -331,7 +332,7 @@ void SteamModel::complete(Queued& q) {
         return;
     Board& board = boards_[static_cast<size_t>(a.board - 1)];
     if (q.request == STEAMSIM_UPLOAD) {
-        if (q.args[2] != 0) // not-found fault: success 0, board untouched
+        if (q.args[2] != 0) // not-found fault or logged off: success 0, board untouched
             return;
         const int previous = rankOf(board, kPlayerId);
         const int32_t score = q.args[1];

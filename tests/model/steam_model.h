@@ -13,6 +13,9 @@
 // score changed and the player's rank afterwards. call-zero: no call and no effect; no-answer: a
 // call, no effect, no answer; io-failure: the full answer with the failure flag; not-found: no
 // board found, upload success 0. For the stats request io-failure and no-answer queue nothing.
+// Logged off, every find, upload, download, percentages and players request that gets an answer
+// gets it flagged as an I/O failure and without effect: no board found or made, no score
+// placed, no entries, result 2 or success 0.
 // Find-or-create is a find that, when the board is missing, its name not empty, below 128 bytes and
 // its sort (1, 2) and display (1 to 3) valid, creates the board at request time (io-failure
 // included; not-found and no-answer create nothing); an ascending board ranks the lowest score

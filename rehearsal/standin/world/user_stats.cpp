@@ -6,6 +6,10 @@
 //   call-zero: the request returns 0 and has no effect; no-answer: a call handle, no effect and
 //   no answer; io-failure: the full answer, effect included, with the I/O-failure flag;
 //   not-found: find reports no board, upload reports success 0 and leaves the board alone.
+//   Logged off, a find, upload or download gets its call and an answer flagged as an I/O
+//   failure that has no effect: no board found or made, no score placed, no entries;
+//   RequestCurrentStats returns false and queues nothing; StoreStats is as when logged on
+//   (Steam keeps the stats on the machine until the next log-on).
 //   For RequestCurrentStats (no call handle): call-zero returns false and queues nothing;
 //   no-answer and io-failure (a callback has no failure flag) return true and queue nothing;
 //   not-found is ignored; StoreStats meets the stats-store fault the same way. For downloads
@@ -186,8 +190,8 @@ void fillEntrySet(EntrySet& set, const SimBoard& board, int request, int start, 
 }
 
 // The upload's effect on the board and its answer, made when the answer comes due.
-// args: board handle, method, score (as uint32), not-found fault (0 or 1), the call handle
-// its details are kept under.
+// args: board handle, method, score (as uint32), not-found fault or logged off (0 or 1), the
+// call handle its details are kept under.
 void produceUpload(const uint64_t* args, void* payload) {
     const SteamLeaderboard_t handle = args[0];
     const uint64_t method = args[1];
@@ -227,17 +231,21 @@ void produceUpload(const uint64_t* args, void* payload) {
     memcpy(payload, &answer, sizeof(answer));
 }
 
-// The entry set of a download, taken when the answer comes due.
-// args: board handle, request kind, range start and end (as uint32).
+// The entry set of a download, taken when the answer comes due; none for a logged-off player.
+// args: board handle, request kind, range start and end (as uint32), logged off (0 or 1).
 void produceDownload(const uint64_t* args, void* payload) {
+    LeaderboardScoresDownloaded_t answer;
+    memset(&answer, 0, sizeof(answer));
+    answer.leaderboard = args[0];
+    if (args[4] != 0) {
+        memcpy(payload, &answer, sizeof(answer));
+        return;
+    }
     EntrySet& set = newEntrySet();
     if (const SimBoard* board = simBoardByHandle(args[0]))
         fillEntrySet(set, *board, static_cast<int>(args[1]),
                      static_cast<int32_t>(static_cast<uint32_t>(args[2])),
                      static_cast<int32_t>(static_cast<uint32_t>(args[3])));
-    LeaderboardScoresDownloaded_t answer;
-    memset(&answer, 0, sizeof(answer));
-    answer.leaderboard = args[0];
     answer.entries = set.handle;
     answer.entryCount = set.count;
     memcpy(payload, &answer, sizeof(answer));
@@ -279,12 +287,12 @@ void detailsText(const int32_t* details, int count, char* out, size_t max) {
 
 namespace sim_user_stats011 {
 
+// As Steam's: false only when no user is logged on, or under the call-zero fault.
 bool SIM_SLOT RequestCurrentStats(SimSelf) {
     simCount(SIM_RequestCurrentStats);
     const int fault = simFault(STEAMSIM_STATS);
-    const bool accepted = fault != STEAMSIM_FAULT_CALL_ZERO;
-    if (fault != STEAMSIM_FAULT_CALL_ZERO && fault != STEAMSIM_FAULT_NO_ANSWER &&
-        fault != STEAMSIM_FAULT_IO_FAILURE) {
+    const bool accepted = fault != STEAMSIM_FAULT_CALL_ZERO && !simLoggedOff();
+    if (accepted && fault != STEAMSIM_FAULT_NO_ANSWER && fault != STEAMSIM_FAULT_IO_FAILURE) {
         UserStatsReceived_t answer;
         memset(&answer, 0, sizeof(answer));
         answer.gameID = g_simConfig.appId;
@@ -362,13 +370,14 @@ uint64_t SIM_SLOT UploadLeaderboardScore(SimSelf, uint64_t board, int32_t method
     if (fault != STEAMSIM_FAULT_CALL_ZERO) {
         call = simIssueCall();
         if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+            const bool offline = simLoggedOff();
             const uint64_t args[kSimProducerArgs] = {
                 board, static_cast<uint64_t>(method), asArg(score),
-                fault == STEAMSIM_FAULT_NOT_FOUND ? 1u : 0u, call};
+                fault == STEAMSIM_FAULT_NOT_FOUND || offline ? 1u : 0u, call};
             keepDetails(call, details, detailsCount);
             if (!simQueueProducedCallResult(call, LeaderboardScoreUploaded_t::k_iCallback,
                                             sizeof(LeaderboardScoreUploaded_t), &produceUpload,
-                                            args, fault == STEAMSIM_FAULT_IO_FAILURE,
+                                            args, fault == STEAMSIM_FAULT_IO_FAILURE || offline,
                                             simDelay(STEAMSIM_UPLOAD))) {
                 int unused = 0;
                 takeDetails(call, unused);
@@ -394,11 +403,13 @@ uint64_t SIM_SLOT DownloadLeaderboardEntries(SimSelf, uint64_t board, int32_t re
     if (fault != STEAMSIM_FAULT_CALL_ZERO) {
         call = simIssueCall();
         if (fault != STEAMSIM_FAULT_NO_ANSWER) {
+            const bool offline = simLoggedOff();
             const uint64_t args[kSimProducerArgs] = {board, static_cast<uint64_t>(request),
-                                                     asArg(rangeStart), asArg(rangeEnd)};
+                                                     asArg(rangeStart), asArg(rangeEnd),
+                                                     offline ? 1u : 0u};
             simQueueProducedCallResult(call, LeaderboardScoresDownloaded_t::k_iCallback,
                                        sizeof(LeaderboardScoresDownloaded_t), &produceDownload,
-                                       args, fault == STEAMSIM_FAULT_IO_FAILURE,
+                                       args, fault == STEAMSIM_FAULT_IO_FAILURE || offline,
                                        simDelay(STEAMSIM_DOWNLOAD));
         }
     }

@@ -11,7 +11,8 @@
 //   achievement-stored answer for the next frame.
 // - GetNumberOfCurrentPlayers and RequestGlobalAchievementPercentages answer like the other
 //   requests, made at request time: call-zero, no-answer and io-failure as there; not-found
-//   answers success 0 (players) or result 2 (percentages).
+//   answers success 0 (players) or result 2 (percentages), and so does a logged-off player's
+//   request, flagged as an I/O failure.
 // - Nothing here allocates.
 #include <inttypes.h>
 #include <stdio.h>
@@ -42,17 +43,18 @@ SimStat* statOfKind(const char* name, bool isFloat) {
 }
 
 // A call for a request of `kind` and its answer, made now, as the kind's fault says.
-// `failed` is the answer for not-found.
+// `failed` is the answer for not-found, and logged off (flagged as an I/O failure).
 SteamAPICall_t answerRequest(int kind, int callbackId, const void* answer, const void* failed,
                              int size) {
     const int fault = simFault(kind);
     if (fault == STEAMSIM_FAULT_CALL_ZERO)
         return 0;
     const SteamAPICall_t call = simIssueCall();
+    const bool offline = simLoggedOff();
     if (fault != STEAMSIM_FAULT_NO_ANSWER)
         simQueueCallResult(call, call, callbackId,
-                           fault == STEAMSIM_FAULT_NOT_FOUND ? failed : answer, size,
-                           fault == STEAMSIM_FAULT_IO_FAILURE, false, simDelay(kind));
+                           fault == STEAMSIM_FAULT_NOT_FOUND || offline ? failed : answer, size,
+                           fault == STEAMSIM_FAULT_IO_FAILURE || offline, false, simDelay(kind));
     return call;
 }
 

@@ -78,6 +78,12 @@ inline bool simAvailable() {
     return g_simConfig.initResult == STEAMSIM_INIT_OK;
 }
 
+// Whether the player is logged off: a request that needs Steam's servers then gets its call
+// and an answer flagged as an I/O failure, with no effect.
+inline bool simLoggedOff() {
+    return !g_simConfig.loggedOn;
+}
+
 SimUser* simFindUser(uint64_t steamId);
 // Whether the user's persona name is known by now; the player's always is.
 bool simNameKnown(const SimUser& user);
