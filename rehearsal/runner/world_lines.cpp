@@ -267,7 +267,7 @@ bool readAchievement(Reader& r, WorldContext& context, WorldLine& line, std::str
 }
 
 // steam available | steam unavailable [no-client | failure | no-interface] ["reason"]
-bool readSteam(Reader& r, WorldContext&, WorldLine& line, std::string&) {
+bool readSteam(Reader& r, WorldContext&, WorldLine& line, std::string& error) {
     if (!r.peekWord("unavailable"))
         return onOff(r, "available", "unavailable", line.flag);
     r.expectWord("unavailable");
@@ -280,6 +280,12 @@ bool readSteam(Reader& r, WorldContext&, WorldLine& line, std::string&) {
     }
     if (r.peekString() && !r.text(line.name, "the reason in quotes"))
         return false;
+    if (line.name.size() >= kSimInitMessageBytes) {
+        error = "a reason of " + std::to_string(line.name.size()) +
+                " bytes: Steam's start routine gives at most " +
+                std::to_string(kSimInitMessageBytes - 1);
+        return false;
+    }
     return r.end();
 }
 

@@ -218,6 +218,13 @@ elseif(CASE STREQUAL "small_mistakes")
       endif()
     endif()
   endforeach()
+  # A start reason fills Steam's message buffer of 1,024 bytes at most, its NUL included.
+  string(REPEAT "R" 1023 reason)
+  file(WRITE ${dir}/reason.tavrix "steam unavailable failure \"${reason}\"\nexpect initSteam() == 0\n")
+  play(${dir} 0 "" --plugin ${PLUGIN} reason.tavrix)
+  file(WRITE ${dir}/reason.tavrix "steam unavailable failure \"${reason}R\"\n")
+  play(${dir} 2 "reason.tavrix:1: a reason of 1024 bytes: Steam's start routine gives at most 1023"
+       --plugin ${PLUGIN} reason.tavrix)
   # A word of nearly 4 MiB: the message shows its first 64 bytes, and no more.
   string(REPEAT "x" 65536 chunk)
   string(REPEAT "${chunk}" 63 long)
