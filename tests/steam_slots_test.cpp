@@ -57,6 +57,19 @@ const SlotCase kCases[] = {
     SLOT(ISteamFriends, GetFriendPersonaName, 7),
     SLOT(ISteamFriends, GetPlayerNickname, 11),
     SLOT(ISteamFriends, RequestUserInformation, 37),
+    SLOT(ISteamFriends, GetFriendCount, 3),
+    SLOT(ISteamFriends, GetFriendByIndex, 4),
+    SLOT(ISteamFriends, ActivateGameOverlay, 28),
+    SLOT(ISteamFriends, ActivateGameOverlayToUser, 29),
+    SLOT(ISteamFriends, ActivateGameOverlayToWebPage, 30),
+    SLOT(ISteamFriends, ActivateGameOverlayToStore, 31),
+    SLOT(ISteamFriends, SetPlayedWith, 32),
+    SLOT(ISteamFriends, SetRichPresence, 43),
+    SLOT(ISteamFriends, ClearRichPresence, 44),
+    SLOT(ISteamUtils, GetSecondsSinceAppActive, 0),
+    SLOT(ISteamUtils, GetServerRealTime, 3),
+    SLOT(ISteamUtils, GetIPCountry, 4),
+    SLOT(ISteamUtils, GetCurrentBatteryPower, 8),
     SLOT(ISteamUtils, GetAppID, 9),
     SLOT(ISteamUtils, GetSteamUILanguage, 23),
     SLOT(ISteamApps, BIsSubscribed, 0),
@@ -78,6 +91,12 @@ const SlotCase kCases[] = {
     SLOT(ISteamApps, GetAppOwner, 20),
     SLOT(ISteamApps, GetLaunchQueryParam, 21),
     SLOT(ISteamApps, GetAppBuildId, 23),
+    SLOT(ISteamUtils, SetOverlayNotificationPosition, 10),
+    SLOT(ISteamUtils, IsOverlayEnabled, 17),
+    SLOT(ISteamUtils, IsSteamRunningInVR, 24),
+    SLOT(ISteamUtils, SetOverlayNotificationInset, 25),
+    SLOT(ISteamUtils, IsSteamInBigPictureMode, 26),
+    SLOT(ISteamUtils010, IsSteamRunningOnSteamDeck, 34),
     SLOT(ISteamUserStats, RequestCurrentStats, 0),
     SLOT(ISteamUserStats, GetStatFloat, 1),
     SLOT(ISteamUserStats, GetStatInt32, 2),
@@ -113,6 +132,7 @@ static_assert(sharedWithSteam<ISteamClient>(), "ISteamClient");
 static_assert(sharedWithSteam<ISteamUser>(), "ISteamUser");
 static_assert(sharedWithSteam<ISteamFriends>(), "ISteamFriends");
 static_assert(sharedWithSteam<ISteamUtils>(), "ISteamUtils");
+static_assert(sharedWithSteam<ISteamUtils010>(), "ISteamUtils010");
 static_assert(sharedWithSteam<ISteamUserStats>(), "ISteamUserStats");
 static_assert(sharedWithSteam<ISteamApps>(), "ISteamApps");
 static_assert(sizeof(AppId_t) == 4, "an app ID is 32 bits");
@@ -126,11 +146,17 @@ static_assert(
 static_assert(
     std::is_same<decltype(&ISteamApps::GetAppOwner), CSteamID* (ISteamApps::*)(CSteamID*)>::value,
     "GetAppOwner takes and returns the result pointer");
+static_assert(std::is_same<decltype(&ISteamFriends::GetFriendByIndex),
+                           CSteamID* (ISteamFriends::*)(CSteamID*, int, int)>::value,
+              "GetFriendByIndex takes and returns the result pointer, first");
 #else
 static_assert(std::is_same<decltype(&ISteamUser::GetSteamID), CSteamID (ISteamUser::*)()>::value,
               "GetSteamID returns the ID");
 static_assert(std::is_same<decltype(&ISteamApps::GetAppOwner), CSteamID (ISteamApps::*)()>::value,
               "GetAppOwner returns the ID");
+static_assert(std::is_same<decltype(&ISteamFriends::GetFriendByIndex),
+                           CSteamID (ISteamFriends::*)(int, int)>::value,
+              "GetFriendByIndex returns the ID");
 #endif
 
 } // namespace

@@ -16,6 +16,15 @@ typedef CSteamID*(STEAMSIM_THISCALL* SteamIdSlot)(Self, CSteamID*);
 #endif
 typedef uint64_t(STEAMSIM_THISCALL* NoArgumentSlot)(Self);
 typedef uint64_t(STEAMSIM_THISCALL* TwoWordSlot)(Self, uint32_t, uint32_t);
+typedef void*(STEAMSIM_THISCALL* UtilsGetter)(Self, HSteamPipe, const char*);
+typedef bool(STEAMSIM_THISCALL* TwoTextSlot)(Self, const char*, const char*);
+typedef void(STEAMSIM_THISCALL* StoreSlot)(Self, uint32_t, int32_t);
+typedef int32_t(STEAMSIM_THISCALL* CountSlot)(Self, int32_t);
+#if defined(_WIN32)
+typedef CSteamID*(STEAMSIM_THISCALL* FriendByIndexSlot)(Self, CSteamID*, int32_t, int32_t);
+#else
+typedef uint64_t (*FriendByIndexSlot)(Self, int32_t, int32_t);
+#endif
 
 template <typename Slot> Slot slotOf(void* object, int index) {
     void** table;
@@ -192,4 +201,71 @@ TEST_F(StandInSlotsTest, AnUnservedSlotNamesItsInterfaceAndSlot) {
     ASSERT_TRUE(SteamAPI_Init());
     EXPECT_EQ(slotOf<TwoWordSlot>(client, 4)(client, 1, 1), 0u);
     expectViolation("SteamClient017 slot 4 (ReleaseUser)");
+}
+
+// The friends slots the plugin calls, by index: immediate friends (flag 4) in the world's order,
+// ID 0 past the last, and rich presence within Steam's limits.
+TEST_F(StandInSlotsTest, FriendsAndRichPresenceAnswerFromTheirSlots) {
+    steamsim_add_user(76561198000000101ull, "Mira", nullptr, 1, 0);
+    steamsim_add_user(76561198000000102ull, "Tomas", nullptr, 0, 0);
+    steamsim_add_user(76561198000000103ull, "Ola", nullptr, 1, 0);
+    void* friends = slotOf<UserBoundGetter>(client, 8)(client, SteamAPI_GetHSteamUser(),
+                                                       SteamAPI_GetHSteamPipe(), "SteamFriends015");
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(slotOf<CountSlot>(friends, 3)(friends, 4), 2);
+    EXPECT_EQ(slotOf<CountSlot>(friends, 3)(friends, 1), 0);
+    const struct {
+        int32_t index;
+        uint64_t id;
+    } cases[] = {{0, 76561198000000101ull}, {1, 76561198000000103ull}, {2, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+#if defined(_WIN32)
+        CSteamID id = 1;
+        EXPECT_EQ(slotOf<FriendByIndexSlot>(friends, 4)(friends, &id, c.index, 4), &id);
+#else
+        const uint64_t id = slotOf<FriendByIndexSlot>(friends, 4)(friends, c.index, 4);
+#endif
+        EXPECT_EQ(id, c.id) << c.index;
+    }
+    const std::string longKey(64, 'k'), longValue(256, 'v');
+    EXPECT_TRUE(slotOf<TwoTextSlot>(friends, 43)(friends, "status", "In the menu"));
+    EXPECT_FALSE(slotOf<TwoTextSlot>(friends, 43)(friends, longKey.c_str(), "x"));
+    EXPECT_FALSE(slotOf<TwoTextSlot>(friends, 43)(friends, "status", longValue.c_str()));
+    EXPECT_STREQ(steamsim_rich_presence("status"), "In the menu");
+    EXPECT_TRUE(slotOf<TwoTextSlot>(friends, 43)(friends, "status", ""));
+    EXPECT_EQ(steamsim_rich_presence("status"), nullptr);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(
+            slotOf<TwoTextSlot>(friends, 43)(friends, ("k" + std::to_string(i)).c_str(), "v"));
+    EXPECT_FALSE(slotOf<TwoTextSlot>(friends, 43)(friends, "one-too-many", "v"));
+    EXPECT_EQ(steamsim_rich_presence_count(), 20);
+}
+
+// A game's store page opens the overlay at the next frame and closes it after the world's stay:
+// two 331 answers of 12 bytes; a request while it is open posts nothing more.
+TEST_F(StandInSlotsTest, TheStoreOverlayPostsOpenedThenClosed) {
+    void* friends = slotOf<UserBoundGetter>(client, 8)(client, SteamAPI_GetHSteamUser(),
+                                                       SteamAPI_GetHSteamPipe(), "SteamFriends015");
+    ASSERT_NE(friends, nullptr);
+    slotOf<StoreSlot>(friends, 31)(friends, 480, 1);
+    slotOf<StoreSlot>(friends, 31)(friends, 480, 0);
+    EXPECT_EQ(steamsim_pending_answers(), 2);
+    EXPECT_STREQ(steamsim_notice(0), "overlay: store page of app 480, add to cart");
+    EXPECT_STREQ(steamsim_notice(1), "overlay: store page of app 480");
+    steamsim_set_overlay(0, 2);
+    SteamAPI_Shutdown(); // drops both answers and closes the overlay
+    ASSERT_TRUE(SteamAPI_Init());
+    slotOf<StoreSlot>(friends, 31)(friends, 480, 0);
+    EXPECT_EQ(steamsim_pending_answers(), 0); // disabled: nothing opens it
+}
+
+// SteamUtils010 is served beside the context for its slot 34 alone.
+TEST_F(StandInSlotsTest, SteamUtils010AnswersTheSteamDeckQuery) {
+    steamsim_set_machine(1, 0, 0, 255);
+    void* utils = slotOf<UtilsGetter>(client, 9)(client, SteamAPI_GetHSteamPipe(), "SteamUtils010");
+    ASSERT_NE(utils, nullptr);
+    EXPECT_EQ(slotOf<NoArgumentSlot>(utils, 34)(utils) & 0xFF, 1u);
+    typedef void(STEAMSIM_THISCALL * RunFrameSlot)(Self);
+    slotOf<RunFrameSlot>(utils, 14)(utils); // Valve's library's own
+    expectViolation("SteamUtils010 RunFrame");
 }

@@ -204,6 +204,35 @@ enum SteamsimFault {
     /* 1 installed, 0 not, -1 no such DLC. */                                                      \
     X(World, int, steamsim_dlc_installed, (uint32_t appId), (appId))                               \
                                                                                                    \
+    /* ---- the overlay, rich presence and the machine ---- */                                     \
+    /* The overlay is enabled by default; a game's overlay page stays stayFrames frames (at least  \
+       1, default 2) before the player closes it. While disabled, nothing opens it. */            \
+    X(World, void, steamsim_set_overlay, (int enabled, int stayFrames), (enabled, stayFrames))     \
+    /* The player presses the overlay key: 331 "opened" after afterFrames more frames (0: the next \
+       frame), "closed" openFrames (at least 1) frames later. 0 when the overlay is disabled or    \
+       open already, and nothing is posted. */                                                    \
+    X(World, int, steamsim_player_opens_overlay, (int afterFrames, int openFrames),                \
+      (afterFrames, openFrames))                                                                   \
+    /* The player's rich presence as the game set it: how many keys, and a key's value (null when  \
+       unset). */                                                                                  \
+    X(World, int, steamsim_rich_presence_count, (void), ())                                        \
+    X(World, const char*, steamsim_rich_presence, (const char* key), (key))                        \
+    /* What the player would see, a line each, oldest first: the overlay pages a game asked for,   \
+       its notification corner and inset, rich presence changes, who was played with. The newest  \
+       64 are kept; steamsim_notice gives "" past the last; steamsim_notices_clear forgets them. */\
+    X(World, int, steamsim_notice_count, (void), ())                                               \
+    X(World, const char*, steamsim_notice, (int index), (index))                                   \
+    X(World, void, steamsim_notices_clear, (void), ())                                             \
+    /* The machine: Steam Deck, VR and Big Picture (0 or 1; all 0 by default), battery percent     \
+       (255, the default, on mains power); the country code ("US", at most 3 bytes kept) and the   \
+       times (server time 1767225600, 0 seconds since the app became active). */                  \
+    X(World, void, steamsim_set_machine,                                                           \
+      (int steamDeck, int runningInVR, int bigPicture, int batteryPower),                          \
+      (steamDeck, runningInVR, bigPicture, batteryPower))                                          \
+    X(World, void, steamsim_set_country, (const char* code), (code))                               \
+    X(World, void, steamsim_set_times, (uint32_t serverRealTime, uint32_t secondsSinceAppActive),  \
+      (serverRealTime, secondsSinceAppActive))                                                     \
+                                                                                                   \
     /* ---- raw answers, for binding tests ---- */                                                 \
     /* A callback payload for every object registered for the ID, at the next RunCallbacks. */     \
     X(World, void, steamsim_queue_callback, (int callbackId, const void* payload, int size),       \

@@ -9,7 +9,7 @@
 //              Status (0 under way, 1 done, -1 failed) or None (nothing a script may rely
 //              on); all are EngineNumbers
 //   service    the service the export reaches: Lifecycle (none, Steam itself), Stats,
-//              Leaderboard or Apps
+//              Leaderboard, Apps or Overlay
 //   noService  the result, in script units, while the service does not exist yet; kNothing
 //              when it then does nothing, kNa for lifecycle exports
 //   refused    the result for a missing string record, or one without a buffer; kNothing when
@@ -105,7 +105,28 @@
     X(takeInstalledDLC,             Truth, Apps, 0,  0,   TextOut)                                 \
     X(getCurrentGameLanguage,       Truth, Apps, 0,  0,   TextOut)                                 \
     X(getAvailableGameLanguages,    Truth, Apps, 0,  0,   TextOut)                                 \
-    X(getSteamUILanguage,           Truth, Apps, 0,  0,   TextOut)
+    X(getSteamUILanguage,           Truth, Apps, 0,  0,   TextOut)                                 \
+    X(isOverlayEnabled,               Truth, Overlay, 0,        kNa)                               \
+    X(isOverlayActive,                Truth, Overlay, 0,        kNa)                               \
+    X(activateGameOverlay,            None,  Overlay, kNothing, kNothing, TextIn)                  \
+    X(activateGameOverlayToWebPage,   None,  Overlay, kNothing, kNothing, TextIn)                  \
+    X(activateGameOverlayToStore,     Truth, Overlay, 0,        0,        TextIn, NumberIn)        \
+    X(activateGameOverlayToUser,      Truth, Overlay, 0,        0,        TextIn, TextIn)          \
+    X(setOverlayNotificationPosition, Truth, Overlay, 0,        kNa,      NumberIn)                \
+    X(setOverlayNotificationInset,    None,  Overlay, kNothing, kNa,      NumberIn, NumberIn)      \
+    X(setRichPresence,                Truth, Overlay, 0,        0,        TextIn, TextIn)          \
+    X(clearRichPresence,              None,  Overlay, kNothing, kNa)                               \
+    X(setPlayedWith,                  Truth, Overlay, 0,        0,        TextIn)                  \
+    X(getFriendCount,                 Int,   Overlay, 0,        kNa)                               \
+    X(getFriendSteamID,               Int,   Overlay, -1,       -1,       NumberIn, TextOut)       \
+    X(getFriendPersonaName,           Int,   Overlay, -1,       -1,       NumberIn, TextOut)       \
+    X(getSecondsSinceAppActive,       Int,   Overlay, 0,        kNa)                               \
+    X(getServerRealTime,              Truth, Overlay, 0,        0,        TextOut)                 \
+    X(getIPCountry,                   Truth, Overlay, 0,        0,        TextOut)                 \
+    X(getCurrentBatteryPower,         Int,   Overlay, -1,       kNa)                               \
+    X(isSteamRunningInVR,             Truth, Overlay, 0,        kNa)                               \
+    X(isSteamInBigPictureMode,        Truth, Overlay, 0,        kNa)                               \
+    X(isSteamRunningOnSteamDeck,      Truth, Overlay, 0,        kNa)
 // clang-format on
 
 namespace script_export {
@@ -142,7 +163,7 @@ TAVRIX_SCRIPT_EXPORTS(TAVRIX_SIGNATURE)
 namespace script_export {
 
 enum class Result : uint8_t { Int, Number, Truth, Status, None };
-enum class Service : uint8_t { Lifecycle, Stats, Leaderboard, Apps };
+enum class Service : uint8_t { Lifecycle, Stats, Leaderboard, Apps, Overlay };
 
 // The values of the noService and refused columns that are not results.
 constexpr int32_t kNa = INT32_MIN + 1;  // the case cannot arise

@@ -6,6 +6,7 @@
 #include "tavrix/exports/exports.h"
 #include "tavrix/exports/guard.h"
 #include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/overlay/overlay.h"
 #include "tavrix/stats/achievements.h"
 #include "tavrix/steam/steam_context.h"
 #include "tavrix/steam/steam_start.h"
@@ -13,11 +14,12 @@
 Leaderboard* g_leaderboard = nullptr;
 Achivements* g_achievements = nullptr;
 Apps* g_apps = nullptr;
+Overlay* g_overlay = nullptr;
 
 // A repeated successful start keeps the services (and their registrations) and asks again for
 // the stats the new connection has not delivered. A service that could not be allocated is
 // created by a later call; until every service exists the result is 0. The services are
-// created in order: leaderboard, achievements, apps.
+// created in order: leaderboard, achievements, apps, overlay.
 EngineNumber initSteam() {
     if (!startSteam())
         return kEngineFalse;
@@ -33,16 +35,23 @@ EngineNumber initSteam() {
         return kEngineFalse;
     if (g_apps == nullptr)
         g_apps = new (std::nothrow) Apps();
-    return engineFromBool(g_apps != nullptr);
+    if (g_apps == nullptr)
+        return kEngineFalse;
+    if (g_overlay == nullptr)
+        g_overlay = new (std::nothrow) Overlay();
+    return engineFromBool(g_overlay != nullptr);
 }
 
 // Steam never answers a request dropped here: each one still under way reads -1 from now on.
+// It posts nothing more to a stopped game either: an open overlay counts as closed.
 EngineNumber shutdownSteam() {
     if (g_leaderboard != nullptr)
         g_leaderboard->failRequestsInFlight();
     if (g_achievements != nullptr)
         g_achievements->failRequestsInFlight();
     stopSteam();
+    if (g_overlay != nullptr)
+        g_overlay->steamStopped();
     return kNoResult;
 }
 

@@ -1,4 +1,4 @@
-// The three service instances the exports reach.
+// The four service instances the exports reach.
 //
 // The services are null until the first successful initSteam, then live, with their Steam
 // registrations, until the process ends. An export reaches its row's service through
@@ -10,10 +10,12 @@
 class Achivements;
 class Apps;
 class Leaderboard;
+class Overlay;
 
 extern Leaderboard* g_leaderboard;
 extern Achivements* g_achievements;
 extern Apps* g_apps;
+extern Overlay* g_overlay;
 
 template <script_export::Service> struct ServiceOf;
 template <> struct ServiceOf<script_export::Service::Stats> {
@@ -24,4 +26,7 @@ template <> struct ServiceOf<script_export::Service::Leaderboard> {
 };
 template <> struct ServiceOf<script_export::Service::Apps> {
     static Apps* instance() { return g_apps; }
+};
+template <> struct ServiceOf<script_export::Service::Overlay> {
+    static Overlay* instance() { return g_overlay; }
 };

@@ -137,6 +137,14 @@ struct DlcInstalled_t {
 };
 
 static_assert(sizeof(DlcInstalled_t) == 4, "DlcInstalled_t layout");
+// The overlay opened (active 1) or closed (0), whoever opened it. Later SDKs append fields, so
+// Steam may post 8 or 12 bytes: only byte 0 is read, and the size stated is that of byte 0.
+struct GameOverlayActivated_t {
+    enum { k_iCallback = 331 };
+    uint8_t active;
+};
+
+static_assert(sizeof(GameOverlayActivated_t) == 1, "GameOverlayActivated_t: byte 0 only");
 
 // ---- interfaces ----
 // Each interface is declared in the slot order in which the Steam client serves the version
@@ -187,13 +195,27 @@ inline CSteamID steamUserId(ISteamUser& user) {
 }
 
 // "SteamFriends015"
+enum EFriendFlags { k_EFriendFlagImmediate = 0x04 };
+
+enum EOverlayToStoreFlag {
+    k_EOverlayToStoreFlag_None = 0,
+    k_EOverlayToStoreFlag_AddToCart = 1,
+    k_EOverlayToStoreFlag_AddToCartAndShow = 2,
+};
+
 class ISteamFriends {
   public:
     virtual const char* GetPersonaName() = 0; // 0
     STEAM_UNUSED_SLOT(1, SetPersonaName);
     STEAM_UNUSED_SLOT(2, GetPersonaState);
-    STEAM_UNUSED_SLOT(3, GetFriendCount);
-    STEAM_UNUSED_SLOT(4, GetFriendByIndex);
+    virtual int GetFriendCount(int friendFlags) = 0; // 3
+    // 4. A class result, in each platform's form as GetSteamID: steamFriendByIndex() calls
+    // either. An index outside the friends gives ID 0.
+#if defined(_WIN32)
+    virtual CSteamID* GetFriendByIndex(CSteamID* result, int index, int friendFlags) = 0;
+#else
+    virtual CSteamID GetFriendByIndex(int index, int friendFlags) = 0;
+#endif
     STEAM_UNUSED_SLOT(5, GetFriendRelationship);
     STEAM_UNUSED_SLOT(6, GetFriendPersonaState);
     virtual const char* GetFriendPersonaName(CSteamID user) = 0; // 7
@@ -218,21 +240,75 @@ class ISteamFriends {
     STEAM_UNUSED_SLOT(25, GetFriendFromSourceByIndex);
     STEAM_UNUSED_SLOT(26, IsUserInSource);
     STEAM_UNUSED_SLOT(27, SetInGameVoiceSpeaking);
-    STEAM_UNUSED_SLOT(28, ActivateGameOverlay);
-    STEAM_UNUSED_SLOT(29, ActivateGameOverlayToUser);
-    STEAM_UNUSED_SLOT(30, ActivateGameOverlayToWebPage);
-    STEAM_UNUSED_SLOT(31, ActivateGameOverlayToStore);
-    STEAM_UNUSED_SLOT(32, SetPlayedWith);
+    virtual void ActivateGameOverlay(const char* dialog) = 0;                      // 28
+    virtual void ActivateGameOverlayToUser(const char* dialog, CSteamID user) = 0; // 29
+    // 30. The one-argument form of this version; later versions add a mode here.
+    virtual void ActivateGameOverlayToWebPage(const char* url) = 0;
+    virtual void ActivateGameOverlayToStore(AppId_t app, EOverlayToStoreFlag flag) = 0; // 31
+    virtual void SetPlayedWith(CSteamID user) = 0;                                      // 32
     STEAM_UNUSED_SLOT(33, ActivateGameOverlayInviteDialog);
     STEAM_UNUSED_SLOT(34, GetSmallFriendAvatar);
     STEAM_UNUSED_SLOT(35, GetMediumFriendAvatar);
     STEAM_UNUSED_SLOT(36, GetLargeFriendAvatar);
     // 37. True when a request was sent and the name arrives later; false when it is known.
     virtual bool RequestUserInformation(CSteamID user, bool requireNameOnly) = 0;
+    STEAM_UNUSED_SLOT(38, RequestClanOfficerList);
+    STEAM_UNUSED_SLOT(39, GetClanOwner);
+    STEAM_UNUSED_SLOT(40, GetClanOfficerCount);
+    STEAM_UNUSED_SLOT(41, GetClanOfficerByIndex);
+    STEAM_UNUSED_SLOT(42, GetUserRestrictions);
+    // 43. False for a key of 64 bytes or more, a value of 256 or more, or a key beyond the
+    // 20 Steam keeps; an empty value removes the key.
+    virtual bool SetRichPresence(const char* key, const char* value) = 0;
+    virtual void ClearRichPresence() = 0; // 44
 };
+
+inline CSteamID steamFriendByIndex(ISteamFriends& friends, int index) {
+#if defined(_WIN32)
+    CSteamID id = 0;
+    friends.GetFriendByIndex(&id, index, k_EFriendFlagImmediate);
+    return id;
+#else
+    return friends.GetFriendByIndex(index, k_EFriendFlagImmediate);
+#endif
+}
 
 // "SteamUtils009"
 class ISteamUtils {
+  public:
+    virtual uint32_t GetSecondsSinceAppActive() = 0; // 0
+    STEAM_UNUSED_SLOT(1, GetSecondsSinceComputerActive);
+    STEAM_UNUSED_SLOT(2, GetConnectedUniverse);
+    virtual uint32_t GetServerRealTime() = 0; // 3: Unix time, from Steam's servers
+    virtual const char* GetIPCountry() = 0;   // 4: a two-letter country code
+    STEAM_UNUSED_SLOT(5, GetImageSize);
+    STEAM_UNUSED_SLOT(6, GetImageRGBA);
+    STEAM_UNUSED_SLOT(7, GetCSERIPPort);
+    virtual uint8_t GetCurrentBatteryPower() = 0; // 8: 0 to 100 percent, 255 on mains power
+    virtual AppId_t GetAppID() = 0;               // 9
+    // 10. 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+    virtual void SetOverlayNotificationPosition(int position) = 0;
+    STEAM_UNUSED_SLOT(11, IsAPICallCompleted);
+    STEAM_UNUSED_SLOT(12, GetAPICallFailureReason);
+    STEAM_UNUSED_SLOT(13, GetAPICallResult);
+    STEAM_UNUSED_SLOT(14, RunFrame);
+    STEAM_UNUSED_SLOT(15, GetIPCCallCount);
+    STEAM_UNUSED_SLOT(16, SetWarningMessageHook);
+    virtual bool IsOverlayEnabled() = 0; // 17
+    STEAM_UNUSED_SLOT(18, BOverlayNeedsPresent);
+    STEAM_UNUSED_SLOT(19, CheckFileSignature);
+    STEAM_UNUSED_SLOT(20, ShowGamepadTextInput);
+    STEAM_UNUSED_SLOT(21, GetEnteredGamepadTextLength);
+    STEAM_UNUSED_SLOT(22, GetEnteredGamepadTextInput);
+    virtual const char* GetSteamUILanguage() = 0;                               // 23
+    virtual bool IsSteamRunningInVR() = 0;                                      // 24
+    virtual void SetOverlayNotificationInset(int horizontal, int vertical) = 0; // 25
+    virtual bool IsSteamInBigPictureMode() = 0;                                 // 26
+};
+
+// "SteamUtils010", asked for apart from the context (tavrix/steam/utils010_context.h) and only
+// for its slot 34, which SteamUtils009 does not have.
+class ISteamUtils010 {
   public:
     STEAM_UNUSED_SLOT(0, GetSecondsSinceAppActive);
     STEAM_UNUSED_SLOT(1, GetSecondsSinceComputerActive);
@@ -243,7 +319,7 @@ class ISteamUtils {
     STEAM_UNUSED_SLOT(6, GetImageRGBA);
     STEAM_UNUSED_SLOT(7, GetCSERIPPort);
     STEAM_UNUSED_SLOT(8, GetCurrentBatteryPower);
-    virtual AppId_t GetAppID() = 0; // 9
+    STEAM_UNUSED_SLOT(9, GetAppID);
     STEAM_UNUSED_SLOT(10, SetOverlayNotificationPosition);
     STEAM_UNUSED_SLOT(11, IsAPICallCompleted);
     STEAM_UNUSED_SLOT(12, GetAPICallFailureReason);
@@ -257,7 +333,18 @@ class ISteamUtils {
     STEAM_UNUSED_SLOT(20, ShowGamepadTextInput);
     STEAM_UNUSED_SLOT(21, GetEnteredGamepadTextLength);
     STEAM_UNUSED_SLOT(22, GetEnteredGamepadTextInput);
-    virtual const char* GetSteamUILanguage() = 0; // 23
+    STEAM_UNUSED_SLOT(23, GetSteamUILanguage);
+    STEAM_UNUSED_SLOT(24, IsSteamRunningInVR);
+    STEAM_UNUSED_SLOT(25, SetOverlayNotificationInset);
+    STEAM_UNUSED_SLOT(26, IsSteamInBigPictureMode);
+    STEAM_UNUSED_SLOT(27, StartVRDashboard);
+    STEAM_UNUSED_SLOT(28, IsVRHeadsetStreamingEnabled);
+    STEAM_UNUSED_SLOT(29, SetVRHeadsetStreamingEnabled);
+    STEAM_UNUSED_SLOT(30, IsSteamChinaLauncher);
+    STEAM_UNUSED_SLOT(31, InitFilterText);
+    STEAM_UNUSED_SLOT(32, FilterText);
+    STEAM_UNUSED_SLOT(33, GetIPv6ConnectivityState);
+    virtual bool IsSteamRunningOnSteamDeck() = 0; // 34
 };
 
 // "STEAMAPPS_INTERFACE_VERSION008", through slot 23. App IDs are 32-bit; a text the client

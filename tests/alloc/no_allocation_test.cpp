@@ -337,3 +337,62 @@ TEST_F(NoAllocationAfterStart, EveryExportWithTypicalAndBadArguments) {
                 one.intact() && zero.intact());
     expectNoAllocation();
 }
+
+// The overlay, rich presence, friends and utilities with the texts a game passes (IDs as
+// decimal text), the overlay's answers of each size Steam has posted, opened by the game and
+// by the player's key, and Steam shut down while it is open.
+TEST_F(NoAllocationAfterStart, TheOverlayPresenceAndUtilitiesRoad) {
+    steamsim_add_user(76561198000000101ull, "Mira", nullptr, 1, 0);
+    GuardedRecord dialog(64, "Friends");
+    GuardedRecord page(64, "https://example.com/news");
+    GuardedRecord app(64, "480");
+    GuardedRecord user(64, "76561198000000101");
+    GuardedRecord chat(64, "chat");
+    GuardedRecord key(64, "status");
+    GuardedRecord value(64, "In the menu");
+    GuardedRecord empty(64, "");
+    GuardedRecord text(64, "stale");
+    counted("overlay, presence and utilities", [&] {
+        activateGameOverlay(dialog.get());
+        pump();
+        EXPECT_EQ(isOverlayActive(), kEngineTrue);
+        pump(3);
+        EXPECT_EQ(isOverlayActive(), 0);
+        activateGameOverlayToWebPage(page.get());
+        EXPECT_EQ(activateGameOverlayToStore(app.get(), num(1)), kEngineTrue);
+        EXPECT_EQ(activateGameOverlayToUser(chat.get(), user.get()), kEngineTrue);
+        EXPECT_EQ(setOverlayNotificationPosition(num(3)), kEngineTrue);
+        setOverlayNotificationInset(num(10), num(20));
+        steamsim_player_opens_overlay(1, 2);
+        for (int size : {1, 8, 12}) {
+            const uint8_t payload[12] = {1};
+            steamsim_queue_callback(331, payload, size);
+            pump();
+        }
+        EXPECT_EQ(setRichPresence(key.get(), value.get()), kEngineTrue);
+        EXPECT_EQ(setRichPresence(key.get(), empty.get()), kEngineTrue);
+        clearRichPresence();
+        EXPECT_EQ(setPlayedWith(user.get()), kEngineTrue);
+        EXPECT_GT(getFriendCount(), 0);
+        EXPECT_EQ(getFriendSteamID(num(0), text.get()), kEngineTrue);
+        EXPECT_EQ(getFriendPersonaName(num(0), text.get()), kEngineTrue);
+        EXPECT_EQ(getServerRealTime(text.get()), kEngineTrue);
+        EXPECT_EQ(getIPCountry(text.get()), kEngineTrue);
+        getSecondsSinceAppActive();
+        getCurrentBatteryPower();
+        isSteamRunningInVR();
+        isSteamInBigPictureMode();
+        isSteamRunningOnSteamDeck();
+        isOverlayEnabled();
+        activateGameOverlay(dialog.get());
+        pump();
+        shutdownSteam();
+        EXPECT_EQ(isOverlayActive(), 0);
+        initSteam();
+        pump(3);
+    });
+    EXPECT_TRUE(debug_lines::count() == 0) << "a failure line on the typical road";
+    EXPECT_TRUE(dialog.intact() && page.intact() && app.intact() && user.intact() && key.intact() &&
+                value.intact() && text.intact());
+    expectNoAllocation();
+}

@@ -71,20 +71,23 @@ std::vector<std::string> PluginDriver::takeDebugLines() {
 Outcome PluginDriver::run(const Step& s, uint32_t capacity, uint32_t secondCapacity,
                           std::string* problem) {
     if (const ScriptExport* e = exportOf(s.kind)) {
-        std::unique_ptr<InputRecord> input;
+        std::unique_ptr<InputRecord> inputs[2];
         std::unique_ptr<OutputRecord> output;
         std::unique_ptr<OutputRecord> second;
         ExportArgument args[script_export::kMaxArguments] = {};
         int numbers = 0;
+        int texts = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
             switch (e->arguments.kinds[i]) {
             case script_export::Argument::NumberIn:
                 args[i].number = s.numbers[numbers++];
                 break;
             case script_export::Argument::TextIn:
-                input.reset(
-                    new InputRecord(textAt(textsReadBy(s.kind).texts, s.text), s.inputShape));
-                args[i].string = input->get();
+                inputs[texts].reset(new InputRecord(
+                    textAt(textsReadBy(s.kind, texts).texts, texts == 0 ? s.text : s.secondText),
+                    texts == 0 ? s.inputShape : s.secondInputShape));
+                args[i].string = inputs[texts]->get();
+                ++texts;
                 break;
             case script_export::Argument::TextOut:
                 if (output == nullptr) {
@@ -98,8 +101,9 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, uint32_t secondCapac
             }
         }
         const int32_t value = callLinked(*e, args);
-        if (input != nullptr && !input->intact())
-            *problem = "the input record was changed";
+        for (const std::unique_ptr<InputRecord>& input : inputs)
+            if (input != nullptr && !input->intact())
+                *problem = "the input record was changed";
         if (output == nullptr)
             return result(value);
         Outcome o = observe(*output, value, problem);
@@ -147,6 +151,17 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, uint32_t secondCapac
     case StepKind::setPlayers:
         steamsim_set_players(s.players);
         break;
+    case StepKind::setOverlay:
+        steamsim_set_overlay(s.on, kOverlayStayFrames);
+        break;
+    case StepKind::playerOpensOverlay:
+        steamsim_player_opens_overlay(0, s.frames);
+        break;
+    case StepKind::queueOverlay: {
+        const uint8_t payload[12] = {static_cast<uint8_t>(s.on)};
+        steamsim_queue_callback(331, payload, kOverlayPayloadSizes[s.payloadSize]);
+        break;
+    }
     default:
         break;
     }

@@ -6,6 +6,7 @@
 
 #include "tavrix/steam/steam_start.h"
 #include "tests/model/step_values.h"
+#include "tests/model/world_data.h"
 
 namespace model {
 
@@ -222,6 +223,19 @@ std::string PluginModel::textFor(const Step& step) const {
         return local() ? achievementText(textAt(kAchievementNames, step.text),
                                          step.kind == StepKind::getAchievementDescription)
                        : "";
+    const bool on = services_ && steam_.started();
+    if (step.kind == StepKind::getFriendSteamID || step.kind == StepKind::getFriendPersonaName) {
+        const int32_t i = numberToInt(step.numbers[0]);
+        if (!on || i < 0 || i >= steam_.friendCount())
+            return "";
+        const uint64_t user = steam_.friendAt(i);
+        return step.kind == StepKind::getFriendSteamID ? decimal(user)
+                                                       : steam_.friendPersonaName(user);
+    }
+    if (step.kind == StepKind::getServerRealTime)
+        return on ? decimal(kWorldServerTime) : "";
+    if (step.kind == StepKind::getIPCountry)
+        return on ? kWorldCountry : "";
     return appsText(step, 0);
 }
 
@@ -403,6 +417,9 @@ void PluginModel::deliver(const Answer& a) {
         pendingPercentages_ = 0;
         percentagesStatus_ = a.ioFailure || a.result != 1 ? -1 : 1;
         percentagesReceived_ = percentagesReceived_ || percentagesStatus_ == 1;
+        return;
+    case kOverlayAnswer:
+        overlayActive_ = a.active;
         return;
     case kPlayersAnswer:
         if (a.call != pendingPlayers_)
@@ -599,8 +616,148 @@ Outcome PluginModel::applyStats(const Step& s, uint32_t capacity) {
     case StepKind::getNumberOfPlayers:
         return result(players());
     default:
-        return Outcome();
+        return applyOverlay(s, capacity);
     }
+}
+
+namespace {
+
+bool plainDecimal(const std::string& text, uint64_t max, uint64_t& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (v > (max - digit) / 10)
+            return false;
+        v = v * 10 + digit;
+    }
+    value = v;
+    return true;
+}
+
+} // namespace
+
+Outcome PluginModel::applyOverlay(const Step& s, uint32_t capacity) {
+    const bool firstMissing = s.inputShape == kInNullRecord || s.inputShape == kInNullBuffer;
+    const bool secondMissing =
+        s.secondInputShape == kInNullRecord || s.secondInputShape == kInNullBuffer;
+    const bool outputMissing = !outputHasBuffer(s.outputShape);
+    const std::string first =
+        exportOf(s.kind) != nullptr && exportOf(s.kind)->takes(script_export::Argument::TextIn)
+            ? textAt(textsReadBy(s.kind, 0).texts, s.text)
+            : "";
+    const bool on = steam_.started();
+    const int32_t noService = exportOf(s.kind) != nullptr ? exportOf(s.kind)->noService : 0;
+    if (!services_ && exportOf(s.kind) != nullptr)
+        return result(noService == script_export::kNothing ? 0 : intToNumber(noService));
+    // A result of 1, or 0 and the failure line naming the argument.
+    auto reported = [&](bool done, const char* what, const std::string& argument) {
+        if (!done)
+            failed(what, argument);
+        return result(truth(done));
+    };
+    uint64_t id = 0;
+    switch (s.kind) {
+    case StepKind::isOverlayEnabled:
+        return result(truth(on && steam_.overlayEnabled()));
+    case StepKind::isOverlayActive:
+        return result(truth(overlayActive_));
+    case StepKind::activateGameOverlay:
+    case StepKind::activateGameOverlayToWebPage:
+        if (!firstMissing && on)
+            steam_.gameOpensOverlay();
+        return result(0);
+    case StepKind::activateGameOverlayToStore: {
+        if (firstMissing)
+            return result(0);
+        if (!plainDecimal(first, UINT32_MAX, id))
+            return reported(false, "activateGameOverlayToStore", first);
+        const int32_t flag = numberToInt(s.numbers[0]);
+        const bool sent = on && flag >= 0 && flag <= 2;
+        if (sent)
+            steam_.gameOpensOverlay();
+        return reported(sent, "activateGameOverlayToStore", first);
+    }
+    case StepKind::activateGameOverlayToUser: {
+        if (firstMissing || secondMissing)
+            return result(0);
+        const std::string text = textAt(textsReadBy(s.kind, 1).texts, s.secondText);
+        if (!plainDecimal(text, UINT64_MAX, id))
+            return reported(false, "activateGameOverlayToUser", text);
+        if (on)
+            steam_.gameOpensOverlay();
+        return reported(on, "activateGameOverlayToUser", text);
+    }
+    case StepKind::setOverlayNotificationPosition: {
+        const int32_t corner = numberToInt(s.numbers[0]);
+        return reported(on && corner >= 0 && corner <= 3, "setOverlayNotificationPosition",
+                        std::to_string(corner));
+    }
+    case StepKind::setOverlayNotificationInset:
+        return result(0);
+    case StepKind::setRichPresence: {
+        if (firstMissing || secondMissing)
+            return result(0);
+        const std::string value = textAt(textsReadBy(s.kind, 1).texts, s.secondText);
+        return reported(on && steam_.setRichPresence(first, value), "setRichPresence", first);
+    }
+    case StepKind::clearRichPresence:
+        if (on)
+            steam_.clearRichPresence();
+        return result(0);
+    case StepKind::setPlayedWith:
+        if (firstMissing)
+            return result(0);
+        if (!plainDecimal(first, UINT64_MAX, id))
+            return reported(false, "setPlayedWith", first);
+        return reported(on, "setPlayedWith", first);
+    case StepKind::getFriendCount:
+        return result(on ? intToNumber(steam_.friendCount()) : 0);
+    case StepKind::getFriendSteamID:
+    case StepKind::getFriendPersonaName: {
+        const int32_t i = numberToInt(s.numbers[0]);
+        if (outputMissing || !on || i < 0 || i >= steam_.friendCount())
+            return untouched(kError);
+        const uint64_t user = steam_.friendAt(i);
+        return written(kTrue,
+                       s.kind == StepKind::getFriendSteamID ? decimal(user)
+                                                            : steam_.friendPersonaName(user),
+                       capacity);
+    }
+    case StepKind::getSecondsSinceAppActive:
+        return result(on ? intToNumber(static_cast<int32_t>(
+                               kWorldSecondsActive < 2097151u ? kWorldSecondsActive : 2097151u))
+                         : 0);
+    case StepKind::getServerRealTime:
+        if (outputMissing)
+            return untouched(0);
+        return written(truth(on), on ? decimal(kWorldServerTime) : "", capacity);
+    case StepKind::getIPCountry:
+        if (outputMissing)
+            return untouched(0);
+        return written(truth(on), on ? kWorldCountry : "", capacity);
+    case StepKind::getCurrentBatteryPower:
+        return result(on ? intToNumber(kWorldBattery) : kError);
+    case StepKind::isSteamRunningInVR:
+        return result(truth(on && kWorldVR));
+    case StepKind::isSteamInBigPictureMode:
+        return result(truth(on && kWorldBigPicture));
+    case StepKind::isSteamRunningOnSteamDeck:
+        return result(truth(on && kWorldSteamDeck));
+    case StepKind::setOverlay:
+        steam_.setOverlayEnabled(s.on != 0);
+        break;
+    case StepKind::playerOpensOverlay:
+        steam_.playerOpensOverlay(s.frames);
+        break;
+    case StepKind::queueOverlay:
+        steam_.queueOverlay(s.on != 0);
+        break;
+    default:
+        break;
+    }
+    return Outcome();
 }
 
 Outcome PluginModel::apply(const Step& s, uint32_t capacity, uint32_t secondCapacity) {
@@ -622,6 +779,7 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity, uint32_t secondCapa
     case StepKind::shutdownSteam:
         failRequestsInFlight();
         steam_.shutdown();
+        overlayActive_ = false;
         return result(0);
     case StepKind::runSteamCallbacks:
         for (const Answer& a : steam_.runFrame())
@@ -738,7 +896,8 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity, uint32_t secondCapa
         steam_.setPlayers(s.players);
         break;
     default:
-        if (exportOf(s.kind) != nullptr && s.kind >= StepKind::getAppID)
+        if (exportOf(s.kind) != nullptr && s.kind >= StepKind::getAppID &&
+            s.kind <= StepKind::getSteamUILanguage)
             return applyApps(s, capacity, secondCapacity);
         return applyStats(s, capacity);
     }

@@ -131,6 +131,7 @@ class PluginModel {
     Outcome applyApps(const Step& step, uint32_t capacity, uint32_t secondCapacity);
     std::string appsText(const Step& step, int record) const;
     void deliverInstall(uint32_t app);
+    Outcome applyOverlay(const Step& step, uint32_t capacity);
     std::string achievementText(const std::string& name, int which) const;
 
     SteamModel& steam_;
@@ -172,6 +173,8 @@ class PluginModel {
     int32_t players_ = 0;
     // DLC installs Steam reported, oldest first, at most 16.
     std::vector<uint32_t> installs_;
+    // the overlay: Steam's newest answer, forgotten at a shutdown
+    bool overlayActive_ = false;
     std::vector<std::string> debug_;
 };
 

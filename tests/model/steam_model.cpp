@@ -436,3 +436,63 @@ std::string SteamModel::friendPersonaName(uint64_t steamId) const {
 }
 
 } // namespace model
+
+namespace model {
+
+static_assert(SteamModel::kOverlayStay == kOverlayStayFrames, "the world's overlay stay");
+
+void SteamModel::openOverlay(int frames) {
+    if (!overlayEnabled_ || frame_ < overlayClosesAt_)
+        return;
+    Answer a = {};
+    a.kind = kOverlayAnswer;
+    a.active = true;
+    queue(a, 0);
+    a.active = false;
+    queue(a, frames);
+    overlayClosesAt_ = frame_ + 1 + frames;
+}
+
+void SteamModel::queueOverlay(bool active) {
+    Answer a = {};
+    a.kind = kOverlayAnswer;
+    a.active = active;
+    queue(a, 0);
+}
+
+bool SteamModel::setRichPresence(const std::string& key, const std::string& value) {
+    if (key.size() >= 64)
+        return false;
+    for (size_t i = 0; i < presence_.size(); ++i)
+        if (presence_[i].first == key) {
+            if (value.empty())
+                presence_.erase(presence_.begin() + static_cast<long>(i));
+            else if (value.size() >= 256)
+                return false;
+            else
+                presence_[i].second = value;
+            return true;
+        }
+    if (value.empty())
+        return true;
+    if (value.size() >= 256 || presence_.size() == 20)
+        return false;
+    presence_.push_back({key, value});
+    return true;
+}
+
+int SteamModel::friendCount() const {
+    int n = 0;
+    for (int i = 0; i < kWorldUserCount; ++i)
+        n += kWorldUsers[i].isFriend ? 1 : 0;
+    return n;
+}
+
+uint64_t SteamModel::friendAt(int index) const {
+    for (int i = 0; i < kWorldUserCount; ++i)
+        if (kWorldUsers[i].isFriend && index-- == 0)
+            return kWorldUsers[i].steamId;
+    return 0;
+}
+
+} // namespace model

@@ -59,7 +59,8 @@ enum AnswerKind {
     kStoredAnswer,
     kPercentagesAnswer,
     kPlayersAnswer,
-    kDlcInstalledAnswer
+    kDlcInstalledAnswer,
+    kOverlayAnswer
 };
 
 struct ModelDlc {
@@ -85,6 +86,7 @@ struct Answer {
     int32_t result;             // callbacks and percentages
     int32_t players;            // players, with success
     uint32_t appId;             // DLC installed
+    bool active;                // overlay: opened (true) or closed
 };
 
 // Counts of the Steam requests the plugin can send, to check what a step sent.
@@ -131,8 +133,10 @@ class SteamModel {
     // Steam as the plugin calls it
     bool init();
     void shutdown() {
-        if (started_)
+        if (started_) {
             queue_.clear();
+            overlayClosesAt_ = 0;
+        }
         started_ = false;
     }
     bool started() const { return started_; }
@@ -206,6 +210,31 @@ class SteamModel {
 
     int sent(SentKind kind) const { return sent_[kind]; }
 
+    // The overlay: enabled by default; opened by a game's request at the next frame, or by the
+    // player, and closed kOverlayStayFrames (the player's: `frames`, at least 1) later, with an
+    // answer each; an opening while open or about to open, or while disabled, posts nothing.
+    void setOverlayEnabled(bool enabled) { overlayEnabled_ = enabled; }
+    bool overlayEnabled() const { return overlayEnabled_; }
+    void gameOpensOverlay() { openOverlay(kOverlayStay); }
+    void playerOpensOverlay(int frames) { openOverlay(frames > 0 ? frames : 1); }
+    void queueOverlay(bool active);
+    // Rich presence within Steam's limits: a key below 64 bytes, a value below 256, 20 keys; an
+    // empty value removes the key.
+    bool setRichPresence(const std::string& key, const std::string& value);
+    void clearRichPresence() { presence_.clear(); }
+    // The player's immediate friends, in the world's order.
+    int friendCount() const;
+    uint64_t friendAt(int index) const; // 0 past the last
+
+    enum { kOverlayStay = 2 };
+
+  private:
+    void openOverlay(int frames);
+    bool overlayEnabled_ = true;
+    int overlayClosesAt_ = 0;
+    std::vector<std::pair<std::string, std::string>> presence_;
+
+  public:
   private:
     bool startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call, Answer& answer);
     ModelDlc* findDlc(uint32_t app);

@@ -78,6 +78,17 @@ constexpr Weight kWeights[] = {
     {StepKind::setPlayerName, 2},
     {StepKind::setAppId, 1},
     {StepKind::setPlayers, 1},
+    // the overlay, rich presence, friends and utilities
+    {StepKind::activateGameOverlay, 2},
+    {StepKind::activateGameOverlayToStore, 2},
+    {StepKind::activateGameOverlayToUser, 2},
+    {StepKind::setRichPresence, 4},
+    {StepKind::setPlayedWith, 2},
+    {StepKind::getFriendSteamID, 2},
+    {StepKind::getFriendPersonaName, 2},
+    {StepKind::setOverlay, 1},
+    {StepKind::playerOpensOverlay, 2},
+    {StepKind::queueOverlay, 2},
 };
 
 const int kKinds = static_cast<int>(StepKind::kindCount);
@@ -117,14 +128,20 @@ const int32_t kAppIds[] = {480, static_cast<int32_t>(0x80000001u), 0};
 const int32_t kPlayerCounts[] = {0, 4321, 1 << 21};
 const int kRequestKinds = 8; // SteamsimRequest
 
-// A step holds one text read, two texts written and kMaxNumberArguments numbers.
+} // namespace
+
+const int32_t kOverlayPayloadSizes[3] = {1, 8, 12};
+
+namespace {
+
+// A step holds two texts read, two texts written and kMaxNumberArguments numbers.
 constexpr bool everyExportFitsAStep() {
     for (const ScriptExport& e : kScriptExports) {
         int counts[3] = {};
         for (int i = 0; i < e.arguments.count; ++i)
             ++counts[static_cast<int>(e.arguments.kinds[i])];
         if (counts[static_cast<int>(Argument::NumberIn)] > kMaxNumberArguments ||
-            counts[static_cast<int>(Argument::TextIn)] > 1 ||
+            counts[static_cast<int>(Argument::TextIn)] > 2 ||
             counts[static_cast<int>(Argument::TextOut)] > 2)
             return false;
     }
@@ -157,6 +174,7 @@ template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit 
     if (const ScriptExport* e = exportOf(s.kind)) {
         int numbers = 0;
         int outputs = 0;
+        int texts = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
             switch (e->arguments.kinds[i]) {
             case Argument::NumberIn:
@@ -164,8 +182,10 @@ template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit 
                 ++numbers;
                 break;
             case Argument::TextIn:
-                visit(s.text, indexes(textsReadBy(s.kind).count));
-                visit(s.inputShape, indexes(kInputShapeCount));
+                visit(texts == 0 ? s.text : s.secondText,
+                      indexes(textsReadBy(s.kind, texts).count));
+                visit(texts == 0 ? s.inputShape : s.secondInputShape, indexes(kInputShapeCount));
+                ++texts;
                 break;
             case Argument::TextOut:
                 visit(outputs++ == 0 ? s.outputShape : s.secondOutputShape,
@@ -207,6 +227,16 @@ template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit 
         break;
     case StepKind::setPlayers:
         visit(s.players, among(kPlayerCounts));
+        break;
+    case StepKind::setOverlay:
+        visit(s.on, indexes(2));
+        break;
+    case StepKind::playerOpensOverlay:
+        visit(s.frames, indexes(kDelays));
+        break;
+    case StepKind::queueOverlay:
+        visit(s.on, indexes(2));
+        visit(s.payloadSize, indexes(3));
         break;
     default:
         break;
@@ -310,8 +340,22 @@ NumberTable numbersFor(StepKind kind, int number) {
     }
 }
 
-TextTable textsReadBy(StepKind kind) {
+TextTable textsReadBy(StepKind kind, int which) {
     switch (kind) {
+    case StepKind::activateGameOverlay:
+        return {kOverlayDialogs, kOverlayDialogCount};
+    case StepKind::activateGameOverlayToWebPage:
+        return {kWebPages, kWebPageCount};
+    case StepKind::activateGameOverlayToStore:
+        return {kAppIdTexts, kAppIdTextCount};
+    case StepKind::activateGameOverlayToUser:
+        return which == 0 ? TextTable{kUserDialogs, kUserDialogCount}
+                          : TextTable{kSteamIdTexts, kSteamIdTextCount};
+    case StepKind::setPlayedWith:
+        return {kSteamIdTexts, kSteamIdTextCount};
+    case StepKind::setRichPresence:
+        return which == 0 ? TextTable{kPresenceKeys, kPresenceKeyCount}
+                          : TextTable{kPresenceValues, kPresenceValueCount};
     case StepKind::getStatInt:
     case StepKind::getStatFloat:
     case StepKind::setStatInt:
@@ -385,11 +429,12 @@ Step makeStep(StepKind kind, std::initializer_list<int32_t> values) {
 
 bool operator==(const Step& x, const Step& y) {
     return x.kind == y.kind && x.text == y.text && x.inputShape == y.inputShape &&
-           x.outputShape == y.outputShape && x.secondOutputShape == y.secondOutputShape &&
-           x.numbers[0] == y.numbers[0] && x.numbers[1] == y.numbers[1] && x.request == y.request &&
-           x.fault == y.fault && x.frames == y.frames && x.on == y.on && x.result == y.result &&
-           x.game == y.game && x.playerName == y.playerName && x.appId == y.appId &&
-           x.players == y.players;
+           x.secondText == y.secondText && x.secondInputShape == y.secondInputShape &&
+           x.payloadSize == y.payloadSize && x.outputShape == y.outputShape &&
+           x.secondOutputShape == y.secondOutputShape && x.numbers[0] == y.numbers[0] &&
+           x.numbers[1] == y.numbers[1] && x.request == y.request && x.fault == y.fault &&
+           x.frames == y.frames && x.on == y.on && x.result == y.result && x.game == y.game &&
+           x.playerName == y.playerName && x.appId == y.appId && x.players == y.players;
 }
 
 Sequence decodeSequence(ByteSource& in, size_t maxSteps) {
@@ -430,6 +475,7 @@ std::string describe(const Step& s) {
         std::string out = std::string(e->name) + "(";
         int numbers = 0;
         int outputs = 0;
+        int texts = 0;
         for (int i = 0; i < e->arguments.count; ++i) {
             out += i == 0 ? "" : ", ";
             switch (e->arguments.kinds[i]) {
@@ -437,8 +483,10 @@ std::string describe(const Step& s) {
                 out += describeNumber(s.numbers[numbers++]);
                 break;
             case Argument::TextIn:
-                out += describeText(textAt(textsReadBy(s.kind).texts, s.text)) + " in " +
-                       describeInputShape(s.inputShape);
+                out += describeText(textAt(textsReadBy(s.kind, texts).texts,
+                                           texts == 0 ? s.text : s.secondText)) +
+                       " in " + describeInputShape(texts == 0 ? s.inputShape : s.secondInputShape);
+                ++texts;
                 break;
             case Argument::TextOut:
                 out += describeOutputShape(outputs++ == 0 ? s.outputShape : s.secondOutputShape);
@@ -478,6 +526,16 @@ std::string describe(const Step& s) {
         return line;
     case StepKind::setPlayers:
         snprintf(line, sizeof(line), "stand-in: players = %d", static_cast<int>(s.players));
+        return line;
+    case StepKind::setOverlay:
+        return s.on ? "stand-in: overlay enabled" : "stand-in: overlay disabled";
+    case StepKind::playerOpensOverlay:
+        snprintf(line, sizeof(line), "stand-in: the player opens the overlay for %d frames",
+                 static_cast<int>(s.frames));
+        return line;
+    case StepKind::queueOverlay:
+        snprintf(line, sizeof(line), "stand-in: queue GameOverlayActivated_t(active %d, %d bytes)",
+                 static_cast<int>(s.on), static_cast<int>(kOverlayPayloadSizes[s.payloadSize]));
         return line;
     default:
         return "?";

@@ -23,16 +23,19 @@ enum class StepKind : uint8_t {
     TAVRIX_SCRIPT_EXPORTS(TAVRIX_STEP_KIND)
 #undef TAVRIX_STEP_KIND
     // stand-in events, each with the Step fields it sets
-    setFault,       // request, fault
-    setDelay,       // request, frames
-    setAvailable,   // on
-    setLoggedOn,    // on
-    setStatsResult, // result
-    setStoreResult, // on (StoreStats accepts), result
-    queueStats,     // game, result
-    setPlayerName,  // playerName
-    setAppId,       // appId
-    setPlayers,     // players
+    setFault,           // request, fault
+    setDelay,           // request, frames
+    setAvailable,       // on
+    setLoggedOn,        // on
+    setStatsResult,     // result
+    setStoreResult,     // on (StoreStats accepts), result
+    queueStats,         // game, result
+    setPlayerName,      // playerName
+    setAppId,           // appId
+    setPlayers,         // players
+    setOverlay,         // on (enabled)
+    playerOpensOverlay, // frames (it stays open)
+    queueOverlay,       // on (opened), payloadSize
     kindCount
 };
 
@@ -42,12 +45,13 @@ inline const ScriptExport* exportOf(StepKind kind) {
     return i < kScriptExportCount ? &kScriptExports[i] : nullptr;
 }
 
-// The texts a step of an export that reads a text draws from (its `text` indexes them).
+// The texts a step of an export that reads a text draws from: its first text (`text` indexes
+// them), or its second (`secondText`).
 struct TextTable {
     const char* const* texts;
     int count;
 };
-TextTable textsReadBy(StepKind kind);
+TextTable textsReadBy(StepKind kind, int which = 0);
 
 // The game ID a raw UserStatsReceived_t carries, relative to the stand-in's app ID then.
 enum GameIdChoice { kGameSignExtended, kGameZeroExtended, kGameOtherApp, kGameZero, kGameChoices };
@@ -60,22 +64,28 @@ constexpr int kMaxNumberArguments = 2;
 struct Step {
     StepKind kind = StepKind::runSteamCallbacks;
     // An export step's arguments: its export's row says which it takes.
-    int32_t text = 0;                          // the text it reads: an index into textsReadBy(kind)
-    int32_t inputShape = 0;                    // that text's record: an InputShape
-    int32_t outputShape = 0;                   // the record it writes: an OutputShape
-    int32_t secondOutputShape = 0;             // a second record it writes: an OutputShape
+    int32_t text = 0;              // the text it reads: an index into textsReadBy(kind)
+    int32_t inputShape = 0;        // that text's record: an InputShape
+    int32_t secondText = 0;        // the second text it reads: an index into textsReadBy(kind, 1)
+    int32_t secondInputShape = 0;  // that text's record
+    int32_t outputShape = 0;       // the record it writes: an OutputShape
+    int32_t secondOutputShape = 0; // a second record it writes: an OutputShape
     int32_t numbers[kMaxNumberArguments] = {}; // its number arguments in order, raw EngineNumbers
     // A stand-in event's values.
-    int32_t request = 0;    // a SteamsimRequest
-    int32_t fault = 0;      // a SteamsimFault
-    int32_t frames = 0;     // a request's delay
-    int32_t on = 0;         // 0 or 1
-    int32_t result = 0;     // a result code
-    int32_t game = 0;       // a GameIdChoice
-    int32_t playerName = 0; // an index into kPlayerNames
-    int32_t appId = 0;      // an app ID's bits
-    int32_t players = 0;    // a number of players
+    int32_t request = 0;     // a SteamsimRequest
+    int32_t fault = 0;       // a SteamsimFault
+    int32_t frames = 0;      // a request's delay
+    int32_t on = 0;          // 0 or 1
+    int32_t result = 0;      // a result code
+    int32_t game = 0;        // a GameIdChoice
+    int32_t playerName = 0;  // an index into kPlayerNames
+    int32_t appId = 0;       // an app ID's bits
+    int32_t players = 0;     // a number of players
+    int32_t payloadSize = 0; // a raw overlay answer's size: an index into kOverlayPayloadSizes
 };
+
+// The sizes Steam's overlay answer has had: 1 (SDK 1.55 and before), 8, and 12 (SDK 1.58 on).
+extern const int32_t kOverlayPayloadSizes[3];
 
 bool operator==(const Step& x, const Step& y);
 

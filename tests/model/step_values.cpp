@@ -77,6 +77,30 @@ const char* const kPlayerNames[] = {
 };
 const int kPlayerNameCount = sizeof(kPlayerNames) / sizeof(kPlayerNames[0]);
 
+const char* const kOverlayDialogs[] = {"Friends", "Achievements", "", "D*300", "Stats\xE2\x82\xAC"};
+const int kOverlayDialogCount = sizeof(kOverlayDialogs) / sizeof(kOverlayDialogs[0]);
+const char* const kUserDialogs[] = {"steamid", "chat", ""};
+const int kUserDialogCount = sizeof(kUserDialogs) / sizeof(kUserDialogs[0]);
+const char* const kWebPages[] = {"https://example.com/news", "", "U*300"};
+const int kWebPageCount = sizeof(kWebPages) / sizeof(kWebPages[0]);
+const char* const kSteamIdTexts[] = {"76561198000000102",
+                                     "76561198000000001",
+                                     "0",
+                                     "18446744073709551615",
+                                     "18446744073709551616",
+                                     "-5",
+                                     "7656119800000010x",
+                                     "",
+                                     " 76561198000000102",
+                                     "1*30"};
+const int kSteamIdTextCount = sizeof(kSteamIdTexts) / sizeof(kSteamIdTexts[0]);
+const char* const kPresenceKeys[] = {"status", "connect", "k*63", "k*64", "",  "a", "b", "c", "d",
+                                     "e",      "f",       "g",    "h",    "i", "j", "l", "m", "n",
+                                     "o",      "p",       "q",    "r",    "s", "t", "u", "v"};
+const int kPresenceKeyCount = sizeof(kPresenceKeys) / sizeof(kPresenceKeys[0]);
+const char* const kPresenceValues[] = {"In the menu", "", "v*255", "v*256", "Level \xE2\x82\xAC"};
+const int kPresenceValueCount = sizeof(kPresenceValues) / sizeof(kPresenceValues[0]);
+
 std::string textAt(const char* const* table, int index) {
     const char* entry = table[index];
     const char* star = strchr(entry, '*');

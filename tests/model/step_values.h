@@ -39,6 +39,21 @@ extern const int kAppIdTextCount;
 // Launch parameter keys: set ones, one Steam never answers ('@'), unset ones.
 extern const char* const kLaunchKeys[];
 extern const int kLaunchKeyCount;
+// Texts the overlay, rich presence and friends exports read: dialogs, web pages, app IDs and
+// Steam IDs as text (plain decimal numbers in and out of range, and texts that are none), rich
+// presence keys (more than Steam keeps, some at its length limits) and values.
+extern const char* const kOverlayDialogs[];
+extern const int kOverlayDialogCount;
+extern const char* const kUserDialogs[];
+extern const int kUserDialogCount;
+extern const char* const kWebPages[];
+extern const int kWebPageCount;
+extern const char* const kSteamIdTexts[];
+extern const int kSteamIdTextCount;
+extern const char* const kPresenceKeys[];
+extern const int kPresenceKeyCount;
+extern const char* const kPresenceValues[];
+extern const int kPresenceValueCount;
 // Persona names the player can be given.
 extern const char* const kPlayerNames[];
 extern const int kPlayerNameCount;

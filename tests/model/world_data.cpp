@@ -193,6 +193,11 @@ void configureStandIn() {
         steamsim_add_dlc(d.appId, textAt(&d.name, 0).c_str(), d.owned, d.installed, d.available,
                          d.purchaseTime);
     }
+    steamsim_set_machine(kWorldSteamDeck ? 1 : 0, kWorldVR ? 1 : 0, kWorldBigPicture ? 1 : 0,
+                         kWorldBattery);
+    steamsim_set_country(kWorldCountry);
+    steamsim_set_times(kWorldServerTime, kWorldSecondsActive);
+    steamsim_set_overlay(1, kOverlayStayFrames);
 }
 
 } // namespace model

@@ -93,6 +93,15 @@ extern const WorldLaunchParam kWorldLaunchParams[];
 extern const int kWorldLaunchParamCount;
 extern const WorldDlc kWorldDlc[];
 extern const int kWorldDlcCount;
+// What Steam tells of the machine, and how long a game's overlay page stays open.
+const uint32_t kWorldServerTime = 4000000000u; // beyond what a script number holds
+const uint32_t kWorldSecondsActive = 3000000;  // beyond 2,097,151: the plugin clamps it
+const char* const kWorldCountry = "SE";
+const int kWorldBattery = 87;
+const bool kWorldSteamDeck = true;
+const bool kWorldVR = false;
+const bool kWorldBigPicture = true;
+const int kOverlayStayFrames = 2;
 
 // steamsim_reset, then the world above.
 void configureStandIn();

@@ -6,6 +6,7 @@
 #include "tavrix/apps/apps.h"
 #include "tavrix/exports/services.h"
 #include "tavrix/leaderboard/leaderboard.h"
+#include "tavrix/overlay/overlay.h"
 #include "tavrix/stats/achievements.h"
 #include "tavrix/steam/steam_start.h"
 
@@ -13,8 +14,10 @@ inline void resetPluginServices() {
     delete g_leaderboard;
     delete g_achievements;
     delete g_apps;
+    delete g_overlay;
     g_leaderboard = nullptr;
     g_achievements = nullptr;
     g_apps = nullptr;
+    g_overlay = nullptr;
     clearSteamStartError();
 }

@@ -139,10 +139,6 @@ void SIM_SLOT Set_SteamAPI_CCheckCallbackRegisteredInProcess(SimSelf, void*) {}
 
 namespace sim_utils010 {
 
-AppId_t SIM_SLOT GetAppID(SimSelf) {
-    return g_simConfig.appId;
-}
-
 void SIM_SLOT RunFrame(SimSelf) {
     simBeginFrame();
 }

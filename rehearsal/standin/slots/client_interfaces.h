@@ -1,5 +1,5 @@
 // The methods only the client face serves: the client versions Valve's library asks for, and
-// the utils and user versions it uses itself, as slot tables of their own.
+// the user version it uses itself, as slot tables of their own.
 #pragma once
 
 #include "rehearsal/standin/slots/slot_table.h"
@@ -54,11 +54,6 @@ bool SIM_SLOT BShutdownIfAllPipesClosed(SimSelf);
 void SIM_SLOT Set_SteamAPI_CCheckCallbackRegisteredInProcess(SimSelf, void* function);
 } // namespace sim_client02x
 
-namespace sim_utils010 {
-AppId_t SIM_SLOT GetAppID(SimSelf);
-void SIM_SLOT RunFrame(SimSelf);
-} // namespace sim_utils010
-
 namespace sim_user023 {
 // Each platform's form of a method returning a class: on Windows the caller's result pointer
 // (after the object) is written and returned; on Linux the value comes back in a register.
@@ -71,9 +66,7 @@ uint64_t SIM_SLOT GetSteamID(SimSelf);
 
 extern const SimSlotTable kSimClient020;
 extern const SimSlotTable kSimClient021;
-extern const SimSlotTable kSimUtils010;
 extern const SimSlotTable kSimUser023;
 extern SimInterfaceObject g_simClient020;
 extern SimInterfaceObject g_simClient021;
-extern SimInterfaceObject g_simUtils010;
 extern SimInterfaceObject g_simUser023;

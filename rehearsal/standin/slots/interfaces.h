@@ -49,11 +49,34 @@ const char* SIM_SLOT GetPersonaName(SimSelf);
 const char* SIM_SLOT GetFriendPersonaName(SimSelf, uint64_t user);
 const char* SIM_SLOT GetPlayerNickname(SimSelf, uint64_t user);
 bool SIM_SLOT RequestUserInformation(SimSelf, uint64_t user, bool requireNameOnly);
+int32_t SIM_SLOT GetFriendCount(SimSelf, int32_t flags);
+// A class result in each platform's form, as GetSteamID of SteamUser019.
+#if defined(_WIN32)
+CSteamID* SIM_SLOT GetFriendByIndex(SimSelf, CSteamID* result, int32_t index, int32_t flags);
+#else
+uint64_t SIM_SLOT GetFriendByIndex(SimSelf, int32_t index, int32_t flags);
+#endif
+void SIM_SLOT ActivateGameOverlay(SimSelf, const char* dialog);
+void SIM_SLOT ActivateGameOverlayToUser(SimSelf, const char* dialog, uint64_t user);
+void SIM_SLOT ActivateGameOverlayToWebPage(SimSelf, const char* url);
+void SIM_SLOT ActivateGameOverlayToStore(SimSelf, AppId_t app, int32_t flag);
+void SIM_SLOT SetPlayedWith(SimSelf, uint64_t user);
+bool SIM_SLOT SetRichPresence(SimSelf, const char* key, const char* value);
+void SIM_SLOT ClearRichPresence(SimSelf);
 } // namespace sim_friends015
 
 namespace sim_utils009 {
+uint32_t SIM_SLOT GetSecondsSinceAppActive(SimSelf);
+uint32_t SIM_SLOT GetServerRealTime(SimSelf);
+const char* SIM_SLOT GetIPCountry(SimSelf);
+uint8_t SIM_SLOT GetCurrentBatteryPower(SimSelf);
 AppId_t SIM_SLOT GetAppID(SimSelf);
 const char* SIM_SLOT GetSteamUILanguage(SimSelf);
+void SIM_SLOT SetOverlayNotificationPosition(SimSelf, int32_t position);
+bool SIM_SLOT IsOverlayEnabled(SimSelf);
+bool SIM_SLOT IsSteamRunningInVR(SimSelf);
+void SIM_SLOT SetOverlayNotificationInset(SimSelf, int32_t horizontal, int32_t vertical);
+bool SIM_SLOT IsSteamInBigPictureMode(SimSelf);
 } // namespace sim_utils009
 
 namespace sim_apps008 {
@@ -83,6 +106,14 @@ uint64_t SIM_SLOT GetAppOwner(SimSelf);
 const char* SIM_SLOT GetLaunchQueryParam(SimSelf, const char* key);
 int32_t SIM_SLOT GetAppBuildId(SimSelf);
 } // namespace sim_apps008
+
+// Served to Valve's library and to the plugin: RunFrame is each face's own (the client face's
+// frame; a violation behind the steam_api face, where only Valve's library may call it).
+namespace sim_utils010 {
+AppId_t SIM_SLOT GetAppID(SimSelf);
+void SIM_SLOT RunFrame(SimSelf);
+bool SIM_SLOT IsSteamRunningOnSteamDeck(SimSelf);
+} // namespace sim_utils010
 
 namespace sim_user_stats011 {
 bool SIM_SLOT RequestCurrentStats(SimSelf);

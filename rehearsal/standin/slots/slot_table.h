@@ -42,12 +42,14 @@ extern const SimSlotTable kSimClient017;
 extern const SimSlotTable kSimUser019;
 extern const SimSlotTable kSimFriends015;
 extern const SimSlotTable kSimUtils009;
+extern const SimSlotTable kSimUtils010;
 extern const SimSlotTable kSimUserStats011;
 extern const SimSlotTable kSimApps008;
 extern SimInterfaceObject g_simClient017;
 extern SimInterfaceObject g_simUser019;
 extern SimInterfaceObject g_simFriends015;
 extern SimInterfaceObject g_simUtils009;
+extern SimInterfaceObject g_simUtils010;
 extern SimInterfaceObject g_simUserStats011;
 extern SimInterfaceObject g_simApps008;
 

@@ -1,13 +1,14 @@
 // "SteamFriends015": every slot in the order the Steam client serves it, with the bytes its callee
-// pops. The served slots are implemented in user.cpp.
+// pops. The served slots are implemented in
+// user.cpp and overlay.cpp.
 #include "rehearsal/standin/slots/interfaces.h"
 
 #define SIM_FRIENDS015_SLOTS(X)                                                                    \
     X(0, GetPersonaName, 0, SERVED)                                                                \
     X(1, SetPersonaName, 4, UNSERVED)                                                              \
     X(2, GetPersonaState, 0, UNSERVED)                                                             \
-    X(3, GetFriendCount, 4, UNSERVED)                                                              \
-    X(4, GetFriendByIndex, 12, UNSERVED)                                                           \
+    X(3, GetFriendCount, 4, SERVED)                                                                \
+    X(4, GetFriendByIndex, 12, SERVED)                                                             \
     X(5, GetFriendRelationship, 8, UNSERVED)                                                       \
     X(6, GetFriendPersonaState, 8, UNSERVED)                                                       \
     X(7, GetFriendPersonaName, 8, SERVED)                                                          \
@@ -31,11 +32,11 @@
     X(25, GetFriendFromSourceByIndex, 16, UNSERVED)                                                \
     X(26, IsUserInSource, 16, UNSERVED)                                                            \
     X(27, SetInGameVoiceSpeaking, 12, UNSERVED)                                                    \
-    X(28, ActivateGameOverlay, 4, UNSERVED)                                                        \
-    X(29, ActivateGameOverlayToUser, 12, UNSERVED)                                                 \
-    X(30, ActivateGameOverlayToWebPage, 4, UNSERVED)                                               \
-    X(31, ActivateGameOverlayToStore, 8, UNSERVED)                                                 \
-    X(32, SetPlayedWith, 8, UNSERVED)                                                              \
+    X(28, ActivateGameOverlay, 4, SERVED)                                                          \
+    X(29, ActivateGameOverlayToUser, 12, SERVED)                                                   \
+    X(30, ActivateGameOverlayToWebPage, 4, SERVED)                                                 \
+    X(31, ActivateGameOverlayToStore, 8, SERVED)                                                   \
+    X(32, SetPlayedWith, 8, SERVED)                                                                \
     X(33, ActivateGameOverlayInviteDialog, 8, UNSERVED)                                            \
     X(34, GetSmallFriendAvatar, 8, UNSERVED)                                                       \
     X(35, GetMediumFriendAvatar, 8, UNSERVED)                                                      \
@@ -46,8 +47,8 @@
     X(40, GetClanOfficerCount, 8, UNSERVED)                                                        \
     X(41, GetClanOfficerByIndex, 16, UNSERVED)                                                     \
     X(42, GetUserRestrictions, 0, UNSERVED)                                                        \
-    X(43, SetRichPresence, 8, UNSERVED)                                                            \
-    X(44, ClearRichPresence, 0, UNSERVED)                                                          \
+    X(43, SetRichPresence, 8, SERVED)                                                              \
+    X(44, ClearRichPresence, 0, SERVED)                                                            \
     X(45, GetFriendRichPresence, 12, UNSERVED)                                                     \
     X(46, GetFriendRichPresenceKeyCount, 8, UNSERVED)                                              \
     X(47, GetFriendRichPresenceKeyByIndex, 12, UNSERVED)                                           \

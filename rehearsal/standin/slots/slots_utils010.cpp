@@ -1,7 +1,8 @@
-// "SteamUtils010", which Valve's steam_api asks for at init and at its first frame: the slots it
-// calls, in the order the Steam client serves them, and the rest as in 009. The served slots
-// are implemented in client_face.cpp.
-#include "rehearsal/standin/slots/client_interfaces.h"
+// "SteamUtils010": every slot in the order the Steam client serves it, with the bytes its callee
+// pops. Valve's steam_api asks for it at init and at its first frame (GetAppID, RunFrame); the
+// plugin asks for it only for the Steam Deck query. GetAppID and the Steam Deck query are
+// implemented in world/utils.cpp, RunFrame by each face.
+#include "rehearsal/standin/slots/interfaces.h"
 
 #define SIM_UTILS010_SLOTS(X)                                                                      \
     X(0, GetSecondsSinceAppActive, 0, UNSERVED)                                                    \
@@ -28,7 +29,21 @@
     X(21, GetEnteredGamepadTextLength, 0, UNSERVED)                                                \
     X(22, GetEnteredGamepadTextInput, 8, UNSERVED)                                                 \
     X(23, GetSteamUILanguage, 0, UNSERVED)                                                         \
-    X(24, IsSteamRunningInVR, 0, UNSERVED)
+    X(24, IsSteamRunningInVR, 0, UNSERVED)                                                         \
+    X(25, SetOverlayNotificationInset, 8, UNSERVED)                                                \
+    X(26, IsSteamInBigPictureMode, 0, UNSERVED)                                                    \
+    X(27, StartVRDashboard, 0, UNSERVED)                                                           \
+    X(28, IsVRHeadsetStreamingEnabled, 0, UNSERVED)                                                \
+    X(29, SetVRHeadsetStreamingEnabled, 4, UNSERVED)                                               \
+    X(30, IsSteamChinaLauncher, 0, UNSERVED)                                                       \
+    X(31, InitFilterText, 4, UNSERVED)                                                             \
+    X(32, FilterText, 24, UNSERVED)                                                                \
+    X(33, GetIPv6ConnectivityState, 4, UNSERVED)                                                   \
+    X(34, IsSteamRunningOnSteamDeck, 0, SERVED)                                                    \
+    X(35, ShowFloatingGamepadTextInput, 20, UNSERVED)                                              \
+    X(36, SetGameLauncherMode, 4, UNSERVED)                                                        \
+    X(37, DismissFloatingGamepadTextInput, 0, UNSERVED)                                            \
+    X(38, DismissGamepadTextInput, 0, UNSERVED)
 
 using namespace sim_utils010;
-SIM_SLOT_TABLE(kSimUtils010, g_simUtils010, "SteamUtils010", 25, SIM_UTILS010_SLOTS)
+SIM_SLOT_TABLE(kSimUtils010, g_simUtils010, "SteamUtils010", 39, SIM_UTILS010_SLOTS)

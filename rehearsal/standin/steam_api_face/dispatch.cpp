@@ -8,7 +8,8 @@
 //   last of them returned; a call result to the object armed with the call through Run with the
 //   I/O-failure flag and the delivered call (or Run(payload) alone when asked), whose
 //   registration is removed after that slot returns, so a handler may arm a new call.
-// - The size slot is asked first; an object whose size differs from the payload's is not called.
+// - The size slot is asked first; an object whose size differs from the payload's is not called,
+//   but for a record that later SDKs extend, whose older prefix is enough.
 // - An answer for a call nobody is armed with is dropped without a violation.
 // - Re-entering RunCallbacks from a handler is a violation and delivers nothing.
 #include <inttypes.h>
@@ -30,9 +31,16 @@ bool g_inRunCallbacks = false;
 // see it zero-filled afterwards.
 alignas(8) unsigned char g_delivery[kSimMaxPayload];
 
+// Callback records that later SDKs extend at their end: an object built against an older SDK
+// states the size of the fields it reads, a prefix of what the client posts.
+bool growsWithSdk(int callbackId) {
+    return callbackId == 331; // GameOverlayActivated_t: 1, 8 or 12 bytes
+}
+
 bool sizeMatches(void* object, const SimAnswer& a, const char* target, uint64_t number) {
     const int size = simCallbackSize(object);
-    if (size == a.size)
+    if (size == a.size ||
+        (!a.isCallResult && growsWithSdk(a.callbackId) && size >= 1 && size <= a.size))
         return true;
     simViolation("answer %d to %s %" PRIu64 ": object 0x%" PRIxPTR
                  " reports %d bytes, payload has %d",

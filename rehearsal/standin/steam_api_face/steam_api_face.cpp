@@ -17,6 +17,7 @@
 
 #include "rehearsal/standin/export.h"
 #include "rehearsal/standin/face.h"
+#include "rehearsal/standin/slots/interfaces.h"
 #include "rehearsal/standin/steam_api_face/registry.h"
 #include "rehearsal/standin/steam_api_face/steam_api_face.h"
 #include "rehearsal/standin/world/answers.h"
@@ -78,6 +79,11 @@ void simResetFace() {
 
 bool simCallArmed(uint64_t call) {
     return simArmedObject(call) != nullptr;
+}
+
+// Valve's library runs the client's frame itself: behind this face nobody may.
+void SIM_SLOT sim_utils010::RunFrame(SimSelf) {
+    simViolation("SteamUtils010 RunFrame called, which only Valve's steam_api calls");
 }
 
 extern "C" {

@@ -22,6 +22,7 @@
 
 #include "rehearsal/standin/steamsim.h"
 #include "rehearsal/standin/world/log.h"
+#include "rehearsal/standin/world/overlay.h"
 #include "tavrix/steam/steam_api.h"
 
 namespace {
@@ -160,6 +161,7 @@ void simStart() {
 void simStop() {
     g_started = false;
     clearQueue();
+    simOverlayStopped();
 }
 
 int simFrame() {

@@ -3,8 +3,9 @@
 //
 // Guarantees:
 // - Each getter answers its interface only for the exact version string the plugin asks for
-//   and only while that version is not withheld; otherwise null. The client and the five
-//   interfaces the plugin calls are the slot-table objects of slot_table.h; the 15 interfaces
+//   and only while that version is not withheld; otherwise null. The client, the five
+//   interfaces the plugin calls and SteamUtils010 beside them are the slot-table objects of
+//   slot_table.h; the 15 interfaces
 //   the plugin never calls are distinct zero-filled objects: calling one fails at once.
 #include <inttypes.h>
 #include <string.h>
@@ -40,6 +41,8 @@ enum Served {
     SERVED_HTML_SURFACE,
     SERVED_INVENTORY,
     SERVED_VIDEO,
+    SERVED_CONTEXT_COUNT,
+    SERVED_UTILS010 = SERVED_CONTEXT_COUNT, // beside the context
     SERVED_COUNT
 };
 
@@ -65,9 +68,10 @@ const char* const kVersions[SERVED_COUNT] = {
     "STEAMHTMLSURFACE_INTERFACE_VERSION_003",
     "STEAMINVENTORY_INTERFACE_V002",
     "STEAMVIDEO_INTERFACE_V002",
+    "SteamUtils010",
 };
 
-static_assert(SERVED_COUNT == 21, "the context holds 21 interface pointers");
+static_assert(SERVED_CONTEXT_COUNT == 21, "the context holds 21 interface pointers");
 
 bool g_withheld[SERVED_COUNT];
 
@@ -99,12 +103,15 @@ void* dummy(Served which) {
 
 namespace sim_client017 {
 
+// SteamUtils010 is asked for apart from the context, for the Steam Deck query.
 void* SIM_SLOT GetISteamUtils(SimSelf, HSteamPipe p, const char* v) {
     simCount(SIM_GetISteamUtils);
-    const bool ok = serves(SERVED_UTILS, v);
+    void* object = serves(SERVED_UTILS, v)      ? &g_simUtils009
+                   : serves(SERVED_UTILS010, v) ? &g_simUtils010
+                                                : nullptr;
     simCallLine(SIM_GetISteamUtils, true, "GetISteamUtils(pipe=%d, \"%s\") -> %s",
-                static_cast<int>(p), shown(v), ok ? "ok" : "null");
-    return ok ? &g_simUtils009 : nullptr;
+                static_cast<int>(p), shown(v), object != nullptr ? "ok" : "null");
+    return object;
 }
 
 #define SIM_USER_BOUND_GETTER(name, served, object)                                                \

@@ -104,7 +104,26 @@
     X(GetAppOwner)                                                                                 \
     X(GetLaunchQueryParam)                                                                         \
     X(GetAppBuildId)                                                                               \
-    X(GetSteamUILanguage)
+    X(GetSteamUILanguage)                                                                          \
+    X(GetFriendCount)                                                                              \
+    X(GetFriendByIndex)                                                                            \
+    X(ActivateGameOverlay)                                                                         \
+    X(ActivateGameOverlayToUser)                                                                   \
+    X(ActivateGameOverlayToWebPage)                                                                \
+    X(ActivateGameOverlayToStore)                                                                  \
+    X(SetPlayedWith)                                                                               \
+    X(SetRichPresence)                                                                             \
+    X(ClearRichPresence)                                                                           \
+    X(GetSecondsSinceAppActive)                                                                    \
+    X(GetServerRealTime)                                                                           \
+    X(GetIPCountry)                                                                                \
+    X(GetCurrentBatteryPower)                                                                      \
+    X(SetOverlayNotificationPosition)                                                              \
+    X(IsOverlayEnabled)                                                                            \
+    X(IsSteamRunningInVR)                                                                          \
+    X(SetOverlayNotificationInset)                                                                 \
+    X(IsSteamInBigPictureMode)                                                                     \
+    X(IsSteamRunningOnSteamDeck)
 // clang-format on
 
 enum SimFunction {

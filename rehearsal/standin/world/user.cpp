@@ -21,6 +21,8 @@ const char* boolText(bool value) {
     return value ? "true" : "false";
 }
 
+const int32_t kImmediateFriends = 0x04; // EFriendFlags: the player's own friends
+
 } // namespace
 
 namespace sim_user019 {
@@ -92,6 +94,50 @@ const char* SIM_SLOT GetPlayerNickname(SimSelf, uint64_t user) {
         simCallLine(SIM_GetPlayerNickname, true, "GetPlayerNickname(%" PRIu64 ") -> null", user);
     return nickname;
 }
+
+// Immediate friends only (flag 4), in the order the world added them; any other flag counts none.
+int32_t SIM_SLOT GetFriendCount(SimSelf, int32_t flags) {
+    simCount(SIM_GetFriendCount);
+    const int32_t count = (flags & kImmediateFriends) != 0 ? simFriendCount() : 0;
+    simCallLine(SIM_GetFriendCount, true, "GetFriendCount(flags=%d) -> %d", static_cast<int>(flags),
+                static_cast<int>(count));
+    return count;
+}
+
+namespace {
+
+uint64_t friendAt(int32_t index, int32_t flags) {
+    const SimUser* user = (flags & kImmediateFriends) != 0 ? simFriendAt(index) : nullptr;
+    const uint64_t id = user != nullptr ? user->steamId : 0;
+    simCallLine(SIM_GetFriendByIndex, true, "GetFriendByIndex(%d, flags=%d) -> %" PRIu64,
+                static_cast<int>(index), static_cast<int>(flags), id);
+    return id;
+}
+
+} // namespace
+
+// In each platform's form of a class result, as GetSteamID; ID 0 for an index that names no
+// friend.
+#if defined(_WIN32)
+CSteamID* SIM_SLOT GetFriendByIndex(SimSelf, CSteamID* result, int32_t index, int32_t flags) {
+    simCount(SIM_GetFriendByIndex);
+    if (!simOnThreadStack(result, sizeof(CSteamID))) {
+        simViolation("GetFriendByIndex: the result pointer %p is not on the calling thread's "
+                     "stack (a caller that declares the method as returning the ID by value "
+                     "passes none)",
+                     static_cast<void*>(result));
+        return result;
+    }
+    const uint64_t id = friendAt(index, flags);
+    memcpy(result, &id, sizeof(id));
+    return result;
+}
+#else
+uint64_t SIM_SLOT GetFriendByIndex(SimSelf, int32_t index, int32_t flags) {
+    simCount(SIM_GetFriendByIndex);
+    return friendAt(index, flags);
+}
+#endif
 
 // A request for a user nobody configured is sent too, and nothing ever arrives for it.
 bool SIM_SLOT RequestUserInformation(SimSelf, uint64_t user, bool requireNameOnly) {

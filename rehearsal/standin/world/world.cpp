@@ -14,6 +14,7 @@
 #include "rehearsal/standin/world/answers.h"
 #include "rehearsal/standin/world/apps.h"
 #include "rehearsal/standin/world/log.h"
+#include "rehearsal/standin/world/overlay.h"
 #include "rehearsal/standin/world/text_pool.h"
 #include "rehearsal/standin/world/world_stats.h"
 
@@ -156,6 +157,20 @@ int simDelay(int request) {
 
 // ---- control API ----
 
+int simFriendCount() {
+    int n = 0;
+    for (int i = 0; i < g_userCount; ++i)
+        n += g_users[i].isFriend ? 1 : 0;
+    return n;
+}
+
+const SimUser* simFriendAt(int index) {
+    for (int i = 0; i < g_userCount; ++i)
+        if (g_users[i].isFriend && index-- == 0)
+            return &g_users[i];
+    return nullptr;
+}
+
 void STEAMSIM_API steamsim_reset(void) {
     g_simConfig = SimConfig();
     g_userCount = 0;
@@ -167,6 +182,7 @@ void STEAMSIM_API steamsim_reset(void) {
     simResetUserStats();
     simResetWorldStats();
     simResetApps();
+    simResetOverlay();
     simResetLog();
 }
 

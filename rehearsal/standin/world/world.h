@@ -37,6 +37,16 @@ struct SimConfig {
     int refusedEntryRead = -1;       // the entry index whose read fails, -1 none
     bool reportEntryDetails = false; // entry reads report reportedDetails, not their own count
     int32_t reportedDetails = 0;
+    // the overlay and what Steam tells of the machine
+    bool overlayEnabled = true;
+    int overlayStayFrames = 2; // how long a game's overlay page stays before the player closes it
+    uint32_t secondsSinceAppActive = 0;
+    uint32_t serverRealTime = 1767225600; // 2026-01-01 00:00:00 UTC
+    char ipCountry[4] = "US";
+    uint8_t batteryPower = 255; // on mains power
+    bool runningInVR = false;
+    bool bigPicture = false;
+    bool steamDeck = false;
 };
 
 struct SimUser {
@@ -85,6 +95,9 @@ inline bool simLoggedOff() {
 }
 
 SimUser* simFindUser(uint64_t steamId);
+// The player's immediate friends, in the order the world added them; null past the last.
+int simFriendCount();
+const SimUser* simFriendAt(int index);
 // Whether the user's persona name is known by now; the player's always is.
 bool simNameKnown(const SimUser& user);
 
