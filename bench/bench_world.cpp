@@ -39,6 +39,10 @@ char g_displayText[64];
 EngineString g_intStatRecord = {{0, 0, 0}, g_intStatText, sizeof(g_intStatText)};
 EngineString g_floatStatRecord = {{0, 0, 0}, g_floatStatText, sizeof(g_floatStatText)};
 EngineString g_displayRecord = {{0, 0, 0}, g_displayText, sizeof(g_displayText)};
+char g_dlcText[16] = "1234560";
+char g_languageText[64];
+EngineString g_dlcRecord = {{0, 0, 0}, g_dlcText, sizeof(g_dlcText)};
+EngineString g_languageRecord = {{0, 0, 0}, g_languageText, sizeof(g_languageText)};
 
 SteamDirect g_steam;
 
@@ -113,6 +117,10 @@ bool prepare(std::string& error) {
     steamsim_set_stat_float(kFloatStat, kFloatStatValue);
     steamsim_add_achievement(kAchievement, kAchievementName, "Win one game", 0, 0,
                              kAchievementPercent);
+    steamsim_add_dlc(kDlc - 1, "Soundtrack", 1, 1, 1, 1600000000u);
+    steamsim_add_dlc(kDlc, "Night Tracks", 1, 1, 1, 1600000100u);
+    steamsim_add_dlc(kDlc + 1, "Season Pass", 0, 0, 1, 0);
+    steamsim_set_languages(kGameLanguage, "english,german", "english");
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -127,8 +135,10 @@ bool prepare(std::string& error) {
     const HSteamPipe pipe = SteamAPI_GetHSteamPipe();
     g_steam.stats = client->GetISteamUserStats(user, pipe, "STEAMUSERSTATS_INTERFACE_VERSION011");
     g_steam.friends = client->GetISteamFriends(user, pipe, "SteamFriends015");
+    g_steam.apps = client->GetISteamApps(user, pipe, "STEAMAPPS_INTERFACE_VERSION008");
     ISteamUtils* utils = client->GetISteamUtils(pipe, "SteamUtils009");
-    if (g_steam.stats == nullptr || g_steam.friends == nullptr || utils == nullptr) {
+    if (g_steam.stats == nullptr || g_steam.friends == nullptr || g_steam.apps == nullptr ||
+        utils == nullptr) {
         error = "the Steam client withheld an interface";
         return false;
     }
@@ -194,7 +204,11 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastStatFloat", g_least.statFloat) &&
                        resolve(leastLibrary, "tavrixLeastAchievement", g_least.achievement) &&
                        resolve(leastLibrary, "tavrixLeastDisplayName", g_least.displayName) &&
-                       resolve(leastLibrary, "tavrixLeastPercent", g_least.percent);
+                       resolve(leastLibrary, "tavrixLeastPercent", g_least.percent) &&
+                       resolve(leastLibrary, "tavrixLeastSubscribed", g_least.subscribed) &&
+                       resolve(leastLibrary, "tavrixLeastDlcInstalled", g_least.dlcInstalled) &&
+                       resolve(leastLibrary, "tavrixLeastDlcCount", g_least.dlcCount) &&
+                       resolve(leastLibrary, "tavrixLeastGameLanguage", g_least.gameLanguage);
     if (!least) {
         error = "the least library lacks a function";
         return false;

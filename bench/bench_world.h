@@ -73,6 +73,10 @@ struct LeastReaders {
     Signature::getAchievement* volatile achievement;
     Signature::getAchievementDisplayName* volatile displayName;
     Signature::getAchievementPercent* volatile percent;
+    Signature::isSubscribed* volatile subscribed;
+    Signature::isDlcInstalled* volatile dlcInstalled;
+    Signature::getDLCCount* volatile dlcCount;
+    Signature::getCurrentGameLanguage* volatile gameLanguage;
 };
 extern LeastReaders g_least;
 
@@ -87,12 +91,21 @@ extern EngineString g_intStatRecord;
 extern EngineString g_floatStatRecord;
 extern char g_displayText[64];
 extern EngineString g_displayRecord;
+// The DLC's app ID as a script hands it over, and the 64-byte record getCurrentGameLanguage
+// writes into.
+const uint32_t kDlc = 1234560;
+const int kDlcCount = 3;
+const char* const kGameLanguage = "german";
+extern EngineString g_dlcRecord;
+extern char g_languageText[64];
+extern EngineString g_languageRecord;
 
 // ---- Steam called directly ----
 
 struct SteamDirect {
     ISteamUserStats* stats;
     ISteamFriends* friends;
+    ISteamApps* apps;
     uint64_t board;
     uint32_t appId;
     // False when StoreStats after SetAchievement queues no UserAchievementStored_t in this
@@ -230,6 +243,23 @@ class ContextInitTally {
     int64_t untimed_ = 0;
 };
 
+// Times read(), then checks that every call fetched the context once (the first may also have
+// filled it) and that ok(the last result) holds.
+template <typename Read, typename Ok>
+void timeLeast(benchmark::State& state, Read read, Ok ok, const char* wrong) {
+    ContextInitTally tally(state);
+    EngineNumber result = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(result = read());
+        benchmark::ClobberMemory(); // the text readers' records are read after the loop
+    }
+    const int64_t fetches = tally.calls();
+    const int64_t n = static_cast<int64_t>(state.iterations());
+    if (check(state, fetches >= n && fetches <= n + 1,
+              "the least reader did not fetch its context"))
+        check(state, ok(result), wrong);
+}
+
 // The world the benchmarks play in, Steam started, the plugin and the floor library loaded.
 bool prepare(std::string& error);
 
@@ -253,6 +283,20 @@ void emptyFloor1(benchmark::State& state);
 void emptyFloor2(benchmark::State& state);
 void totalEntriesFloor(benchmark::State& state);
 void boardNameFloor(benchmark::State& state);
+
+// The app's readers, each side, defined in apps_paths.cpp.
+void subscribedFloor(benchmark::State& state);
+void subscribedPlugin(benchmark::State& state);
+void subscribedLeast(benchmark::State& state);
+void dlcInstalledFloor(benchmark::State& state);
+void dlcInstalledPlugin(benchmark::State& state);
+void dlcInstalledLeast(benchmark::State& state);
+void dlcCountFloor(benchmark::State& state);
+void dlcCountPlugin(benchmark::State& state);
+void dlcCountLeast(benchmark::State& state);
+void gameLanguageFloor(benchmark::State& state);
+void gameLanguagePlugin(benchmark::State& state);
+void gameLanguageLeast(benchmark::State& state);
 
 // The least readers' paths, defined in least_paths.cpp.
 void itemNameLeast(benchmark::State& state);

@@ -6,6 +6,7 @@
 // pointers as the plugin is; between a reader and its floor, this shows what no such reader
 // can avoid.
 #include "bench/record_copy.h"
+#include "tavrix/engine/decimal_text.h"
 #include "tavrix/engine/engine_number.h"
 #include "tavrix/engine/engine_string.h"
 #include "tavrix/steam/steam_context.h"
@@ -88,5 +89,34 @@ LEAST_EXPORT EngineNumber tavrixLeastItemName(EngineNumber, EngineString* out) {
     if (text == nullptr || text[0] == '\0')
         text = friends->GetFriendPersonaName(user);
     return copyWithinCapacity(out, text != nullptr ? text : "");
+}
+
+// The app's readers: an app ID is taken from its text under the plugin's rule (a plain decimal
+// number of 32 bits) before Steam is asked.
+LEAST_EXPORT EngineNumber tavrixLeastSubscribed() {
+    ISteamApps* apps = steamContext().apps;
+    return engineFromBool(apps != nullptr && apps->BIsSubscribed());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastDlcInstalled(EngineString* appId) {
+    const char* text = engineStringText(appId);
+    uint64_t app = 0;
+    if (text == nullptr || !decimalValue(text, UINT32_MAX, app))
+        return kEngineError;
+    ISteamApps* apps = steamContext().apps;
+    return apps != nullptr ? engineFromBool(apps->BIsDlcInstalled(static_cast<AppId_t>(app)))
+                           : kEngineError;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastDlcCount() {
+    ISteamApps* apps = steamContext().apps;
+    return apps != nullptr ? engineFromInt(apps->GetDLCCount()) : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastGameLanguage(EngineString* out) {
+    ISteamApps* apps = steamContext().apps;
+    if (apps == nullptr)
+        return kEngineFalse;
+    return copyWithinCapacity(out, apps->GetCurrentGameLanguage());
 }
 }

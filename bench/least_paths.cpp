@@ -9,27 +9,6 @@
 
 namespace plugin_bench {
 
-namespace {
-
-// Times read(), then checks that every call fetched the context once (the first may also have
-// filled it) and that ok(the last result) holds.
-template <typename Read, typename Ok>
-void timeLeast(benchmark::State& state, Read read, Ok ok, const char* wrong) {
-    ContextInitTally tally(state);
-    EngineNumber result = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(result = read());
-        benchmark::ClobberMemory(); // the text readers' records are read after the loop
-    }
-    const int64_t fetches = tally.calls();
-    const int64_t n = static_cast<int64_t>(state.iterations());
-    if (check(state, fetches >= n && fetches <= n + 1,
-              "the least reader did not fetch its context"))
-        check(state, ok(result), wrong);
-}
-
-} // namespace
-
 void itemNameLeast(benchmark::State& state) {
     timeLeast(
         state, [] { return g_least.itemName(engineFromInt(0), &g_nameRecord); },

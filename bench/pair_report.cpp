@@ -39,6 +39,12 @@ const Pair kPairs[] = {
      percentLeast},
     {"store_status", "getStoreStatus", storeStatusPlugin, emptyFloor0, false},
     {"players", "getNumberOfPlayers", playersPlugin, emptyFloor0, false},
+    {"is_subscribed", "isSubscribed", subscribedPlugin, subscribedFloor, false, subscribedLeast},
+    {"dlc_installed", "isDlcInstalled(\"1234560\")", dlcInstalledPlugin, dlcInstalledFloor, false,
+     dlcInstalledLeast},
+    {"dlc_count", "getDLCCount", dlcCountPlugin, dlcCountFloor, false, dlcCountLeast},
+    {"game_language", "getCurrentGameLanguage, 64 bytes", gameLanguagePlugin, gameLanguageFloor,
+     false, gameLanguageLeast},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 
