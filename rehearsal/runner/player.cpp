@@ -1,5 +1,7 @@
 #include "rehearsal/runner/player.h"
 
+#include <stdio.h>
+
 #include "rehearsal/loader/debug_capture.h"
 #include "rehearsal/runner/crash_guard.h"
 #include "rehearsal/runner/script_values.h"
@@ -24,6 +26,22 @@ std::string comparison(const ScriptStep& step) {
 }
 
 const int kListedFailures = 20;
+
+// A notice quotes the script's own texts: only the bytes a terminal would act on are escaped.
+std::string withoutControls(const char* text) {
+    std::string out;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            snprintf(escaped, sizeof(escaped), "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -55,6 +73,10 @@ void Player::flushOutput() {
         }
     }
     steamsim_log_clear();
+    // What the player would see: the overlay pages asked for, rich presence as it changes.
+    for (int i = 0; i < steamsim_notice_count(); ++i)
+        line("  " + withoutControls(steamsim_notice(i)));
+    steamsim_notices_clear();
     for (const std::string& debug : debug_capture::take())
         line("  debug: " + printableText(withoutLineEnd(debug)));
 }

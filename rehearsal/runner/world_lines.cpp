@@ -577,6 +577,99 @@ const char* textOrNull(const std::string& text) {
     return text.empty() ? nullptr : text.c_str();
 }
 
+// N [frame | frames]
+bool frames(Reader& r, int64_t& out, int64_t min) {
+    if (!r.whole(out, min, kMaxFrames, "a number of frames"))
+        return false;
+    if (r.peekWord("frame") || r.peekWord("frames"))
+        r.expectWord(r.peekWord("frame") ? "frame" : "frames");
+    return true;
+}
+
+// overlay on | overlay off | overlay stays N frames | overlay opened for N frames: the player
+// presses the overlay key, the overlay opens at the next frame and closes N frames later.
+bool readOverlay(Reader& r, WorldContext& context, WorldLine& line, std::string&) {
+    int64_t n = 0;
+    line.frames = context.overlayStay;
+    if (r.peekWord("stays")) {
+        if (!r.expectWord("stays") || !frames(r, n, 1) || !r.end())
+            return false;
+        context.overlayStay = static_cast<int>(n);
+        line.flag = context.overlayOn;
+        line.frames = context.overlayStay;
+        return true;
+    }
+    if (r.peekWord("opened")) {
+        line.number = 1;
+        if (!r.expectWord("opened") || !r.expectWord("for") || !frames(r, n, 1) || !r.end())
+            return false;
+        line.frames = static_cast<int>(n);
+        return true;
+    }
+    if (!r.peekWord("on") && !r.peekWord("off"))
+        return r.fail("\"on\", \"off\", \"opened for N frames\" or \"stays N frames\"");
+    if (!onOff(r, "on", "off", line.flag))
+        return false;
+    context.overlayOn = line.flag;
+    return true;
+}
+
+// steam-deck | vr | big-picture: Steam runs so from now on.
+template <bool WorldMachine::*Flag>
+bool readMachineFlag(Reader& r, WorldContext& context, WorldLine& line, std::string&) {
+    context.machine.*Flag = true;
+    line.machine = context.machine;
+    return r.end();
+}
+
+// battery N (0 to 100 percent) | battery mains
+bool readBattery(Reader& r, WorldContext& context, WorldLine& line, std::string&) {
+    int64_t percent = 255;
+    if (r.peekWord("mains"))
+        r.expectWord("mains");
+    else if (!r.whole(percent, 0, 100, "a percent from 0 to 100, or \"mains\""))
+        return false;
+    context.machine.battery = static_cast<int>(percent);
+    line.machine = context.machine;
+    return r.end();
+}
+
+// country "SE": the two-letter code of the player's IP address
+bool readCountry(Reader& r, WorldContext&, WorldLine& line, std::string& error) {
+    if (!r.text(line.name, "the country code in quotes") || !r.end())
+        return false;
+    if (line.name.size() > 3) {
+        error = "a country code of " + std::to_string(line.name.size()) +
+                " bytes: Steam's codes have two letters";
+        return false;
+    }
+    return true;
+}
+
+// server-time N (seconds since 1970, UTC) | uptime N (seconds since the game became active)
+template <uint32_t WorldMachine::*Seconds>
+bool readSeconds(Reader& r, WorldContext& context, WorldLine& line, std::string&) {
+    int64_t seconds = 0;
+    if (!r.whole(seconds, 0, UINT32_MAX, "a number of seconds") || !r.end())
+        return false;
+    context.machine.*Seconds = static_cast<uint32_t>(seconds);
+    line.machine = context.machine;
+    return true;
+}
+
+void applyMachine(const WorldLine& l) {
+    steamsim_set_machine(l.machine.steamDeck ? 1 : 0, l.machine.runningInVR ? 1 : 0,
+                         l.machine.bigPicture ? 1 : 0, l.machine.battery);
+    steamsim_set_times(l.machine.serverTime, l.machine.secondsActive);
+}
+
+void applyOverlay(const WorldLine& l) {
+    if (l.number == 1)
+        steamsim_player_opens_overlay(0, l.frames);
+    else
+        steamsim_set_overlay(l.flag ? 1 : 0, l.frames);
+}
+
 int numberOf(const WorldLine& line) {
     return static_cast<int>(line.number);
 }
@@ -637,6 +730,14 @@ const WorldWord kWorldWords[] = {
      }},
     {"players", readPlayers,
      [](const WorldLine& l) { steamsim_set_players(static_cast<int32_t>(l.number)); }},
+    {"overlay", readOverlay, applyOverlay},
+    {"steam-deck", readMachineFlag<&WorldMachine::steamDeck>, applyMachine},
+    {"vr", readMachineFlag<&WorldMachine::runningInVR>, applyMachine},
+    {"big-picture", readMachineFlag<&WorldMachine::bigPicture>, applyMachine},
+    {"battery", readBattery, applyMachine},
+    {"country", readCountry, [](const WorldLine& l) { steamsim_set_country(l.name.c_str()); }},
+    {"server-time", readSeconds<&WorldMachine::serverTime>, applyMachine},
+    {"uptime", readSeconds<&WorldMachine::secondsActive>, applyMachine},
     {"license", readLicense,
      [](const WorldLine& l) {
          steamsim_set_license(l.flags[0], l.flags[1], l.flags[2], l.flags[3], l.flags[4]);

@@ -19,6 +19,17 @@
 // A world word: how its line is read and applied (world_lines.cpp holds one for each word).
 struct WorldWord;
 
+// What Steam tells of the machine, as the lines so far describe it (steamsim_set_machine and
+// steamsim_set_times take it whole).
+struct WorldMachine {
+    bool steamDeck = false;
+    bool runningInVR = false;
+    bool bigPicture = false;
+    int battery = 255; // on mains power
+    uint32_t serverTime = 1767225600;
+    uint32_t secondsActive = 0;
+};
+
 // One world line as read, in the fields its first word uses.
 struct WorldLine {
     const WorldWord* word = nullptr;
@@ -46,6 +57,8 @@ struct WorldLine {
     int64_t bought = -1;    // license, dlc: the purchase time, -1 when not given
     std::string value;      // launch: the parameter's value; language: the available ones
     std::string uiLanguage; // language: Steam's own
+    WorldMachine machine;   // steam-deck, vr, big-picture, battery, server-time, uptime
+    int frames = 0;         // overlay: how long it stays open
 };
 
 // What earlier world lines leave for later ones: the board that entries belong to, and what
@@ -64,6 +77,9 @@ struct WorldContext {
     std::set<uint32_t> dlc;
     std::set<std::string> launchKeys;
     size_t appTextBytes = 0; // the stand-in's copies of the app's texts
+    WorldMachine machine;
+    bool overlayOn = true;
+    int overlayStay = 2; // frames a game's overlay page stays open
 };
 
 // True when the line's first word starts a world line.
