@@ -34,5 +34,21 @@ function(tavrix_add_test name target)
 endfunction()
 
 # Valve's real steam_api builds the checks meet (tests/valve/libraries.txt), by the year each
-# was built, in build/valve as ./run test fetches them. 2024 and 2025 lack SteamAPI_Init.
-set(TAVRIX_VALVE_YEARS 2021 2024 2025)
+# was built, in build/valve as ./run test fetches them. 2016 lacks SteamInternal_ContextInit;
+# 2024 and 2025 lack SteamAPI_Init and start through SteamInternal_SteamAPI_Init, which gives
+# reasons of its own. Only 2016's package holds a 32-bit steam_api.dll.
+set(TAVRIX_VALVE_YEARS 2016 2021 2024 2025)
+set(TAVRIX_VALVE_YEARS_WITH_REASONS 2024 2025)
+set(TAVRIX_VALVE_YEARS_WITHOUT_CONTEXT_INIT 2016)
+# This build's kind of Valve library and the years that have one: the plugin's tests through
+# Valve's code run on these.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  set(TAVRIX_VALVE_LIBRARY steam_api.dll)
+  set(TAVRIX_VALVE_LIBRARY_YEARS 2016)
+elseif(WIN32)
+  set(TAVRIX_VALVE_LIBRARY steam_api64.dll)
+  set(TAVRIX_VALVE_LIBRARY_YEARS ${TAVRIX_VALVE_YEARS})
+else()
+  set(TAVRIX_VALVE_LIBRARY libsteam_api.so)
+  set(TAVRIX_VALVE_LIBRARY_YEARS ${TAVRIX_VALVE_YEARS})
+endif()

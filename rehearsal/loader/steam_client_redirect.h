@@ -3,12 +3,15 @@
 // written.
 //
 // - Linux: HOME becomes a scratch folder holding .steam/sdk64/steamclient.so, a link to the
-//   client, removed again at exit and when SIGINT, SIGTERM or SIGHUP ends the process;
+//   client, and .steam/steam.pid naming this process (older libraries require a live Steam
+//   process), removed again at exit and when SIGINT, SIGTERM or SIGHUP ends the process;
 //   SteamSteamCmdMode is cleared. Call it before the library
 //   starts Steam: it looks the client up at each start.
 // - Windows: the loaded steam_api's imports of RegOpenKeyExW, RegQueryValueExW and RegCloseKey
-//   are patched so that HKCU\Software\Valve\Steam\ActiveProcess holds only SteamClientDll64,
-//   the client's full path; every other key under Software\Valve reads as missing. Its
+//   are patched so that HKCU\Software\Valve\Steam\ActiveProcess holds only SteamClientDll
+//   (SteamClientDll64 in the 64-bit build), the client's full path, and pid, this process's own
+//   id, which older libraries require to name a live process; every other key under
+//   Software\Valve reads as missing. The registry itself is never read or written for these. Its
 //   OutputDebugStringA lines go to standard error, so the host's debug output stays the
 //   plugin's alone.
 // An empty client path points the library at nothing, so that its start fails as on a machine

@@ -74,6 +74,18 @@ bool makeDirectory(const std::string& path, std::string& error) {
     return false;
 }
 
+// Older libraries start only beside a live Steam process, named by this file: this process is
+// one.
+bool writeOwnPid(const std::string& path, std::string& error) {
+    FILE* file = fopen(path.c_str(), "w");
+    const bool ok = file != nullptr && fprintf(file, "%d\n", static_cast<int>(getpid())) > 0;
+    if (file != nullptr && fclose(file) != 0)
+        return false;
+    if (!ok)
+        error = "cannot write " + path;
+    return ok;
+}
+
 } // namespace
 
 std::string steamLibraryFileName() {
@@ -121,6 +133,8 @@ bool redirectSteamClient(void*, const std::string& clientPath, std::string& erro
             error = "cannot link " + link + ": " + strerror(errno);
             return false;
         }
+        if (!writeOwnPid(home + "/.steam/steam.pid", error))
+            return false;
     }
     setenv("HOME", home.c_str(), 1);
     unsetenv("SteamSteamCmdMode");

@@ -45,15 +45,17 @@ LONG WINAPI openKey(HKEY key, LPCWSTR subKey, DWORD options, REGSAM access, PHKE
     return ERROR_FILE_NOT_FOUND;
 }
 
-LONG WINAPI queryValue(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                       LPDWORD size) {
-    if (key != activeProcessKey())
-        return g_realQueryValue(key, name, reserved, type, data, size);
-    if (name == nullptr || _wcsicmp(name, L"SteamClientDll64") != 0 || g_clientPath[0] == L'\0')
-        return ERROR_FILE_NOT_FOUND;
-    const DWORD needed = static_cast<DWORD>((wcslen(g_clientPath) + 1) * sizeof(wchar_t));
+// The value naming the client library (SteamClientDll64 for the 64-bit library), and pid: older
+// libraries start only beside a live Steam process, and this process is one.
+#if defined(_WIN64)
+const wchar_t kClientValue[] = L"SteamClientDll64";
+#else
+const wchar_t kClientValue[] = L"SteamClientDll";
+#endif
+
+LONG answer(DWORD kind, const void* value, DWORD needed, LPDWORD type, LPBYTE data, LPDWORD size) {
     if (type != nullptr)
-        *type = REG_SZ;
+        *type = kind;
     if (data == nullptr) {
         if (size != nullptr)
             *size = needed;
@@ -65,9 +67,26 @@ LONG WINAPI queryValue(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, L
         *size = needed;
         return ERROR_MORE_DATA;
     }
-    memcpy(data, g_clientPath, needed);
+    memcpy(data, value, needed);
     *size = needed;
     return ERROR_SUCCESS;
+}
+
+LONG WINAPI queryValue(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                       LPDWORD size) {
+    if (key != activeProcessKey())
+        return g_realQueryValue(key, name, reserved, type, data, size);
+    if (name == nullptr || g_clientPath[0] == L'\0')
+        return ERROR_FILE_NOT_FOUND;
+    if (_wcsicmp(name, L"pid") == 0) {
+        const DWORD pid = GetCurrentProcessId();
+        return answer(REG_DWORD, &pid, sizeof(pid), type, data, size);
+    }
+    if (_wcsicmp(name, kClientValue) != 0)
+        return ERROR_FILE_NOT_FOUND;
+    return answer(REG_SZ, g_clientPath,
+                  static_cast<DWORD>((wcslen(g_clientPath) + 1) * sizeof(wchar_t)), type, data,
+                  size);
 }
 
 LONG WINAPI closeKey(HKEY key) {

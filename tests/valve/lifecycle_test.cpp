@@ -30,6 +30,13 @@ bool givesReasons() {
     return reasons != nullptr && strcmp(reasons, "1") == 0;
 }
 
+// Whether this library lacks SteamInternal_ContextInit (2016's), so that the plugin runs the
+// block logic on its own generation; run_through_valve.cmake says so.
+bool ownGeneration() {
+    const char* own = getenv("TAVRIX_VALVE_OWN_GENERATION");
+    return own != nullptr && strcmp(own, "1") == 0;
+}
+
 std::string initError() {
     GuardedRecord text(1024);
     getSteamInitError(text.get());
@@ -67,11 +74,13 @@ class ValveLifecycle : public ::testing::Test {
     }
 };
 
-// Valve's counter moves at its init and its shutdown; the plugin's context follows it.
+// Valve's counter (or, where the library has none, the plugin's own generation) moves at each
+// start and shutdown; the plugin's context follows it.
 TEST_F(ValveLifecycle, StartShutdownAndStartAgain) {
     steamsim_set_player("Robin", 76561198000000001ull);
     ASSERT_EQ(initSteam(), kEngineTrue);
     EXPECT_EQ(playerName(), "Robin");
+    EXPECT_EQ(g_steamContextInitFunction == &ownSteamContextInit, ownGeneration());
     runSteamCallbacks();
     EXPECT_EQ(statsReceived(), kEngineTrue);
     shutdownSteam();
@@ -115,6 +124,20 @@ TEST_F(ValveLifecycle, SteamNotRunningFailsTheStart) {
     else
         EXPECT_EQ(initError().rfind("Steam did not start", 0), 0u) << initError();
     steamsim_set_available(1);
+    EXPECT_EQ(initSteam(), kEngineTrue);
+    EXPECT_EQ(initError(), "");
+}
+
+// Without an app ID from the client Valve's start fails; given one, it starts.
+TEST_F(ValveLifecycle, NoAppIdFailsTheStart) {
+    steamsim_set_app_id(0);
+    EXPECT_EQ(initSteam(), kEngineFalse);
+    if (givesReasons())
+        EXPECT_NE(initError().find("appID"), std::string::npos) << initError();
+    else
+        EXPECT_EQ(initError().rfind("Steam did not start", 0), 0u) << initError();
+    EXPECT_EQ(playerName(), "(none)");
+    steamsim_set_app_id(480);
     EXPECT_EQ(initSteam(), kEngineTrue);
     EXPECT_EQ(initError(), "");
 }

@@ -2,9 +2,11 @@
 // client library, over the stand-in's world.
 //
 // Guarantees:
-// - CreateInterface answers "SteamClient017" with the plugin's client (as through the
-//   steam_api face), "SteamClient020" and "SteamClient021" with the client Valve's library
-//   starts Steam through; anything else with null.
+// - CreateInterface answers "SteamClient017" with a client that serves the plugin's getters as
+//   through the steam_api face and also what Valve's 2016 library starts Steam through on that
+//   version, "SteamClient020" and "SteamClient021" with the client the later libraries start
+//   Steam through; anything else with null. The first pipe and the first user are both 1: the
+//   2016 library passes them to GetISteamUser in swapped order.
 // - Steam starts when Valve's library connects to the global user and stops when it releases
 //   it (or closes every pipe); a pipe cannot be made while Steam is unavailable, which Valve's
 //   library reports as no Steam client running.
@@ -137,6 +139,25 @@ void SIM_SLOT Set_SteamAPI_CCheckCallbackRegisteredInProcess(SimSelf, void*) {}
 
 } // namespace sim_client02x
 
+namespace sim_client017_for_valve {
+
+void* SIM_SLOT GetISteamUtils(SimSelf self, HSteamPipe pipe, const char* version) {
+    if (!is(version, "SteamUtils008"))
+        return sim_client017::GetISteamUtils(self, pipe, version);
+    simLogLine("GetISteamUtils(%d, \"SteamUtils008\") -> ok", static_cast<int>(pipe));
+    return &g_simUtils008;
+}
+
+// Asked for "SteamController003" every frame until it comes: null is fine, and not logged.
+void* SIM_SLOT GetISteamController(SimSelf self, HSteamUser user, HSteamPipe pipe,
+                                   const char* version) {
+    if (is(version, "SteamController003"))
+        return nullptr;
+    return sim_client017::GetISteamController(self, user, pipe, version);
+}
+
+} // namespace sim_client017_for_valve
+
 namespace sim_utils010 {
 
 void SIM_SLOT RunFrame(SimSelf) {
@@ -169,8 +190,8 @@ STEAMSIM_EXPORT void* CreateInterface(const char* version, int* code) {
         object = &g_simClient021;
     else if (is(version, "SteamClient020"))
         object = &g_simClient020;
-    else
-        object = simClient017(version);
+    else if (simClient017(version) != nullptr)
+        object = &g_simClient017ForValve;
     simLogLine("CreateInterface(\"%s\") -> %s", shown(version), object != nullptr ? "ok" : "null");
     if (code != nullptr)
         *code = object != nullptr ? 0 : 1;

@@ -5,9 +5,11 @@
 // - dispatch: Valve's library registers and dispatches itself; this face hands it one message at
 //   a time (Steam_BGetCallback, Steam_GetAPICallResult with the I/O flag, Steam_FreeLastCallback)
 //   and never touches a binding object;
-// - the interface versions: SteamClient020 and SteamClient021 (Valve's library), SteamUtils010
-//   and SteamUser021/023 (used by Valve's library itself), and SteamClient017 with everything it
-//   hands out, the same objects as through the steam_api face;
+// - the interface versions: SteamClient020 and SteamClient021 (Valve's library from 2021 on),
+//   SteamUtils010 and SteamUser021/023 (used by that library itself), and SteamClient017 with
+//   everything it hands out, the same objects as through the steam_api face, and what Valve's
+//   2016 library starts Steam through on it: pipe and user, SteamUtils008, null for
+//   SteamController003, the shutdown once every pipe is closed;
 // - the control API of rehearsal/standin/steamsim.h, but for the functions that reach into
 //   registration and dispatch, which Valve's library owns.
 #pragma once

@@ -1,5 +1,6 @@
-// The methods only the client face serves: the client versions Valve's library asks for, and
-// the user version it uses itself, as slot tables of their own.
+// The methods only the client face serves: the client versions Valve's library asks for
+// (SteamClient017 with the slots Valve's 2016 library starts Steam through), and the utils and
+// user versions it uses itself, as slot tables of their own.
 #pragma once
 
 #include "rehearsal/standin/slots/slot_table.h"
@@ -54,6 +55,14 @@ bool SIM_SLOT BShutdownIfAllPipesClosed(SimSelf);
 void SIM_SLOT Set_SteamAPI_CCheckCallbackRegisteredInProcess(SimSelf, void* function);
 } // namespace sim_client02x
 
+// SteamClient017 for Valve's 2016 library: the utils version it asks for (SteamUtils008) and
+// the controller it asks for every frame (SteamController003, answered null); the plugin's
+// versions as in client.cpp.
+namespace sim_client017_for_valve {
+void* SIM_SLOT GetISteamUtils(SimSelf, HSteamPipe pipe, const char* version);
+void* SIM_SLOT GetISteamController(SimSelf, HSteamUser user, HSteamPipe pipe, const char* version);
+} // namespace sim_client017_for_valve
+
 namespace sim_user023 {
 // Each platform's form of a method returning a class: on Windows the caller's result pointer
 // (after the object) is written and returned; on Linux the value comes back in a register.
@@ -64,9 +73,13 @@ uint64_t SIM_SLOT GetSteamID(SimSelf);
 #endif
 } // namespace sim_user023
 
+extern const SimSlotTable kSimClient017ForValve;
 extern const SimSlotTable kSimClient020;
 extern const SimSlotTable kSimClient021;
+extern const SimSlotTable kSimUtils008;
 extern const SimSlotTable kSimUser023;
+extern SimInterfaceObject g_simClient017ForValve;
 extern SimInterfaceObject g_simClient020;
 extern SimInterfaceObject g_simClient021;
+extern SimInterfaceObject g_simUtils008;
 extern SimInterfaceObject g_simUser023;
