@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "tavrix/cloud/cloud.h"
 #include "tavrix/steam/steam_callback.h"
 #include "tests/support/service_fixture.h"
 
@@ -128,6 +129,21 @@ TEST_F(BindingTest, ServiceObjectsShowTheirHeaderAndSizes) {
         EXPECT_EQ(steamsim_object_callback_id(object), resultIds[i]);
         EXPECT_EQ(steamsim_object_size_bytes(object), resultSizes[i]);
     }
+}
+
+// The cloud's call results: the write answer of 4 bytes and the read answer of 24 (Win32's
+// pack 8, with the handle first).
+TEST_F(BindingTest, CloudCallResultsShowTheirHeaderAndSizes) {
+    start();
+    const int resultIds[] = {1331, 1332};
+    const int resultSizes[] = {4, 24};
+    for (int i = 0; i < 2; ++i) {
+        void* object = raw(g_cloud->binding(i));
+        EXPECT_EQ(steamsim_object_flags(object), 0) << "call result " << resultIds[i];
+        EXPECT_EQ(steamsim_object_callback_id(object), resultIds[i]);
+        EXPECT_EQ(steamsim_object_size_bytes(object), resultSizes[i]);
+    }
+    EXPECT_EQ(g_cloud->binding(2), nullptr);
 }
 
 TEST_F(BindingTest, UnboundCallbackKeepsZeroHeaderAndUnregistersNothing) {

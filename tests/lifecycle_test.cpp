@@ -12,14 +12,18 @@ TEST_F(LifecycleTest, WithoutSteamEveryExportGivesItsNoServiceResult) {
     EXPECT_EQ(initSteam(), kEngineFalse);
     EXPECT_EQ(g_leaderboard, nullptr);
     EXPECT_EQ(g_achievements, nullptr);
+    EXPECT_EQ(g_cloud, nullptr);
 
     expectNoServiceResults(LinkedCall());
 }
 
-TEST_F(LifecycleTest, StartCreatesBothServicesWithNothingReady) {
+TEST_F(LifecycleTest, StartCreatesEveryServiceWithNothingReady) {
     start();
     EXPECT_NE(g_leaderboard, nullptr);
     EXPECT_NE(g_achievements, nullptr);
+    EXPECT_NE(g_cloud, nullptr);
+    EXPECT_EQ(getFileWriteStatus(), 0);
+    EXPECT_EQ(getFileReadStatus(), 0);
     EXPECT_EQ(statsReceived(), 0);
     EXPECT_EQ(isLeaderboardReady(), 0);
     EXPECT_EQ(isScoresReady(), 0);
@@ -32,12 +36,14 @@ TEST_F(LifecycleTest, RepeatedStartKeepsTheServicesAndAsksForStatsAgain) {
     start();
     Leaderboard* board = g_leaderboard;
     Achivements* stats = g_achievements;
+    Cloud* cloud = g_cloud;
     pump();
     ASSERT_EQ(statsReceived(), kEngineTrue);
     shutdownSteam();
     start();
     EXPECT_EQ(g_leaderboard, board);
     EXPECT_EQ(g_achievements, stats);
+    EXPECT_EQ(g_cloud, cloud);
     EXPECT_EQ(statsReceived(), 0);
     EXPECT_EQ(steamsim_call_count("RequestCurrentStats"), 2);
     void* registered[8];

@@ -121,6 +121,23 @@ const SlotCase kCases[] = {
     SLOT(ISteamUserStats, GetNumberOfCurrentPlayers, 33),
     SLOT(ISteamUserStats, RequestGlobalAchievementPercentages, 34),
     SLOT(ISteamUserStats, GetAchievementAchievedPercent, 37),
+    SLOT(ISteamRemoteStorage, FileWrite, 0),
+    SLOT(ISteamRemoteStorage, FileRead, 1),
+    SLOT(ISteamRemoteStorage, FileWriteAsync, 2),
+    SLOT(ISteamRemoteStorage, FileReadAsync, 3),
+    SLOT(ISteamRemoteStorage, FileReadAsyncComplete, 4),
+    SLOT(ISteamRemoteStorage, FileForget, 5),
+    SLOT(ISteamRemoteStorage, FileDelete, 6),
+    SLOT(ISteamRemoteStorage, FileExists, 13),
+    SLOT(ISteamRemoteStorage, FilePersisted, 14),
+    SLOT(ISteamRemoteStorage, GetFileSize, 15),
+    SLOT(ISteamRemoteStorage, GetFileTimestamp, 16),
+    SLOT(ISteamRemoteStorage, GetFileCount, 18),
+    SLOT(ISteamRemoteStorage, GetFileNameAndSize, 19),
+    SLOT(ISteamRemoteStorage, GetQuota, 20),
+    SLOT(ISteamRemoteStorage, IsCloudEnabledForAccount, 21),
+    SLOT(ISteamRemoteStorage, IsCloudEnabledForApp, 22),
+    SLOT(ISteamRemoteStorage, SetCloudEnabledForApp, 23),
 };
 
 // One table pointer each, no virtual destructor (it would take two slots here, one there).
@@ -136,6 +153,11 @@ static_assert(sharedWithSteam<ISteamUtils010>(), "ISteamUtils010");
 static_assert(sharedWithSteam<ISteamUserStats>(), "ISteamUserStats");
 static_assert(sharedWithSteam<ISteamApps>(), "ISteamApps");
 static_assert(sizeof(AppId_t) == 4, "an app ID is 32 bits");
+static_assert(sharedWithSteam<ISteamRemoteStorage>(), "ISteamRemoteStorage");
+// 014's GetQuota: two 64-bit counts (013's takes two 32-bit ones, in the same slot).
+static_assert(std::is_same<decltype(&ISteamRemoteStorage::GetQuota),
+                           bool (ISteamRemoteStorage::*)(uint64_t*, uint64_t*)>::value,
+              "GetQuota of STEAMREMOTESTORAGE_INTERFACE_VERSION014");
 // The Steam ID crosses as a plain 8-byte value, and GetSteamID hands its result back through
 // the caller's pointer on Windows, as the value itself on Linux.
 static_assert(sizeof(CSteamID) == 8 && std::is_trivially_copyable<CSteamID>::value, "CSteamID");

@@ -269,3 +269,92 @@ TEST_F(StandInSlotsTest, SteamUtils010AnswersTheSteamDeckQuery) {
     slotOf<RunFrameSlot>(utils, 14)(utils); // Valve's library's own
     expectViolation("SteamUtils010 RunFrame");
 }
+
+namespace {
+
+typedef bool(STEAMSIM_THISCALL* NameSlot)(Self, const char*);
+typedef bool(STEAMSIM_THISCALL* FileWriteSlot)(Self, const char*, const void*, int32_t);
+typedef int32_t(STEAMSIM_THISCALL* FileReadSlot)(Self, const char*, void*, int32_t);
+typedef uint64_t(STEAMSIM_THISCALL* FileWriteAsyncSlot)(Self, const char*, const void*, uint32_t);
+typedef uint64_t(STEAMSIM_THISCALL* FileReadAsyncSlot)(Self, const char*, uint32_t, uint32_t);
+typedef bool(STEAMSIM_THISCALL* FileReadAsyncCompleteSlot)(Self, uint64_t, void*, uint32_t);
+typedef int32_t(STEAMSIM_THISCALL* NameCountSlot)(Self, const char*);
+typedef int64_t(STEAMSIM_THISCALL* NameTimeSlot)(Self, const char*);
+typedef int32_t(STEAMSIM_THISCALL* FileCountSlot)(Self);
+typedef const char*(STEAMSIM_THISCALL* FileNameSlot)(Self, int32_t, int32_t*);
+typedef bool(STEAMSIM_THISCALL* QuotaSlot)(Self, uint64_t*, uint64_t*);
+typedef bool(STEAMSIM_THISCALL* SwitchSlot)(Self);
+typedef void(STEAMSIM_THISCALL* SetSwitchSlot)(Self, bool);
+typedef uint64_t(STEAMSIM_THISCALL* OneWordSlot)(Self, uint32_t);
+typedef uint64_t(STEAMSIM_THISCALL* ThreeWordSlot)(Self, uint32_t, uint32_t, uint32_t);
+typedef uint64_t(STEAMSIM_THISCALL* FourWordSlot)(Self, uint32_t, uint32_t, uint32_t, uint32_t);
+
+} // namespace
+
+// STEAMREMOTESTORAGE_INTERFACE_VERSION014 by slot index: every served slot answers from the
+// files, GetQuota writes 64-bit counts, and the read's bytes wait for one complete copy.
+TEST_F(StandInSlotsTest, RemoteStorageServesItsSlotsByIndex) {
+    void* storage = slotOf<UserBoundGetter>(client, 17)(client, SteamAPI_GetHSteamUser(),
+                                                        SteamAPI_GetHSteamPipe(),
+                                                        "STEAMREMOTESTORAGE_INTERFACE_VERSION014");
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(slotOf<FileWriteSlot>(storage, 0)(storage, "Save.txt", "level=3", 7));
+    EXPECT_FALSE(slotOf<FileWriteSlot>(storage, 0)(storage, "empty.txt", "", 0));
+    char bytes[8] = {};
+    EXPECT_EQ(slotOf<FileReadSlot>(storage, 1)(storage, "SAVE.TXT", bytes, 3), 3);
+    EXPECT_STREQ(bytes, "lev");
+    EXPECT_TRUE(slotOf<NameSlot>(storage, 13)(storage, "save.txt"));
+    EXPECT_TRUE(slotOf<NameSlot>(storage, 14)(storage, "save.txt"));
+    EXPECT_EQ(slotOf<NameCountSlot>(storage, 15)(storage, "save.txt"), 7);
+    EXPECT_EQ(slotOf<NameTimeSlot>(storage, 16)(storage, "save.txt"), 1735689600);
+    EXPECT_EQ(slotOf<FileCountSlot>(storage, 18)(storage), 1);
+    int32_t size = 0;
+    EXPECT_STREQ(slotOf<FileNameSlot>(storage, 19)(storage, 0, &size), "save.txt");
+    EXPECT_EQ(size, 7);
+    EXPECT_STREQ(slotOf<FileNameSlot>(storage, 19)(storage, 1, &size), "");
+    uint64_t total = 0;
+    uint64_t available = 0;
+    EXPECT_TRUE(slotOf<QuotaSlot>(storage, 20)(storage, &total, &available));
+    EXPECT_EQ(total, 100000000u);
+    EXPECT_EQ(available, 99999993u);
+    EXPECT_TRUE(slotOf<SwitchSlot>(storage, 21)(storage));
+    EXPECT_TRUE(slotOf<SwitchSlot>(storage, 22)(storage));
+    slotOf<SetSwitchSlot>(storage, 23)(storage, false);
+    EXPECT_FALSE(slotOf<SwitchSlot>(storage, 22)(storage));
+    EXPECT_EQ(steamsim_cloud_app_enabled(), 0);
+
+    const uint64_t write = slotOf<FileWriteAsyncSlot>(storage, 2)(storage, "b.txt", "xy", 2);
+    EXPECT_NE(write, 0u);
+    EXPECT_EQ(steamsim_cloud_file("b.txt", bytes, 2), 2);
+    const uint64_t read = slotOf<FileReadAsyncSlot>(storage, 3)(storage, "save.txt", 0, 100);
+    ASSERT_NE(read, 0u);
+    EXPECT_EQ(slotOf<FileReadAsyncSlot>(storage, 3)(storage, "none.txt", 0, 1), 0u);
+    char copy[8] = {};
+    EXPECT_FALSE(slotOf<FileReadAsyncCompleteSlot>(storage, 4)(storage, read, copy, 6));
+    EXPECT_TRUE(slotOf<FileReadAsyncCompleteSlot>(storage, 4)(storage, read, copy, 7));
+    EXPECT_STREQ(copy, "level=3");
+    EXPECT_FALSE(slotOf<FileReadAsyncCompleteSlot>(storage, 4)(storage, read, copy, 7));
+
+    EXPECT_TRUE(slotOf<NameSlot>(storage, 5)(storage, "save.txt"));
+    EXPECT_FALSE(slotOf<NameSlot>(storage, 14)(storage, "save.txt"));
+    EXPECT_TRUE(slotOf<NameSlot>(storage, 6)(storage, "save.txt"));
+    EXPECT_FALSE(slotOf<NameSlot>(storage, 13)(storage, "save.txt"));
+    EXPECT_EQ(steamsim_violations(), 0) << steamsim_last_violation();
+}
+
+// The slots nobody should call (file sharing, sync platforms, write streams, UGC and Workshop)
+// record a violation naming the slot, and pop their arguments.
+TEST_F(StandInSlotsTest, RemoteStorageUnservedSlotsNameThemselves) {
+    void* storage = slotOf<UserBoundGetter>(client, 17)(client, SteamAPI_GetHSteamUser(),
+                                                        SteamAPI_GetHSteamPipe(),
+                                                        "STEAMREMOTESTORAGE_INTERFACE_VERSION014");
+    ASSERT_NE(storage, nullptr);
+    EXPECT_EQ(slotOf<OneWordSlot>(storage, 7)(storage, 1), 0u);
+    expectViolation("STEAMREMOTESTORAGE_INTERFACE_VERSION014 slot 7 (FileShare)");
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_EQ(slotOf<ThreeWordSlot>(storage, 24)(storage, 1, 2, 3), 0u);
+    expectViolation("STEAMREMOTESTORAGE_INTERFACE_VERSION014 slot 24 (UGCDownload)");
+    ASSERT_TRUE(SteamAPI_Init());
+    EXPECT_EQ(slotOf<FourWordSlot>(storage, 54)(storage, 1, 2, 3, 4), 0u);
+    expectViolation("STEAMREMOTESTORAGE_INTERFACE_VERSION014 slot 54 (UGCDownloadToLocation)");
+}

@@ -7,6 +7,7 @@
 #include "rehearsal/runner/script_values.h"
 #include "rehearsal/standin/steamsim.h"
 #include "rehearsal/standin/world/apps.h"        // the sizes of the stand-in's app tables
+#include "rehearsal/standin/world/cloud_files.h" // and of its cloud's tables
 #include "rehearsal/standin/world/world.h"       // the sizes of the stand-in's tables
 #include "rehearsal/standin/world/world_stats.h" // and of its stats tables
 
@@ -24,7 +25,9 @@ const Name kRequests[] = {{"find", STEAMSIM_FIND},
                           {"stats-store", STEAMSIM_STATS_STORE},
                           {"percentages", STEAMSIM_PERCENTAGES},
                           {"players", STEAMSIM_PLAYERS},
-                          {"dlc-install", STEAMSIM_DLC_INSTALL}};
+                          {"dlc-install", STEAMSIM_DLC_INSTALL},
+                          {"cloud-write", STEAMSIM_CLOUD_WRITE},
+                          {"cloud-read", STEAMSIM_CLOUD_READ}};
 const int kRequestCount = sizeof(kRequests) / sizeof(kRequests[0]);
 const Name kFaults[] = {{"none", STEAMSIM_FAULT_NONE},
                         {"call-zero", STEAMSIM_FAULT_CALL_ZERO},
@@ -419,7 +422,8 @@ bool readFault(Reader& r, WorldContext&, WorldLine& line, std::string& error) {
         (line.request == STEAMSIM_DOWNLOAD || line.request == STEAMSIM_STATS ||
          line.request == STEAMSIM_STATS_STORE)) {
         error = std::string("fault not-found does nothing to ") + requestWord(line.request) +
-                " requests (it is for find, upload, percentages and players)";
+                " requests (it is for find, upload, percentages, players, cloud-write and "
+                "cloud-read)";
         return false;
     }
     return r.end();
@@ -670,6 +674,96 @@ void applyOverlay(const WorldLine& l) {
         steamsim_set_overlay(l.flag ? 1 : 0, l.frames);
 }
 
+// The cloud's lines, by their second word.
+enum CloudPart { kCloudFile, kCloudQuota, kCloudAccount, kCloudApp, kCloudTime };
+const Name kCloudParts[] = {{"file", kCloudFile},
+                            {"quota", kCloudQuota},
+                            {"account", kCloudAccount},
+                            {"app", kCloudApp},
+                            {"time", kCloudTime}};
+const int64_t kDefaultCloudTime = 1735689600; // the stand-in's clock until set
+
+std::string lowerCase(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// cloud file "name" "data" [time N] [local]: a file of the player's cloud, held only on this
+// computer when local.
+bool readCloudFile(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    line.flag = true;
+    line.number = kDefaultCloudTime;
+    if (!r.text(line.name, "the file's name in quotes") ||
+        !r.text(line.data, "the file's data in quotes"))
+        return false;
+    while (!r.atEnd()) {
+        if (r.peekWord("local")) {
+            line.flag = !r.expectWord("local");
+        } else if (r.peekWord("time")) {
+            if (!r.expectWord("time") ||
+                !r.whole(line.number, 1, INT64_MAX, "a time in seconds since 1970"))
+                return false;
+        } else {
+            return r.fail("\"time N\" or \"local\"");
+        }
+    }
+    if (line.name.empty() || line.name.size() >= kSimCloudNameBytes || line.data.empty()) {
+        error = "a cloud file needs a name of 1 to " + std::to_string(kSimCloudNameBytes - 1) +
+                " bytes and at least one byte of data (Steam holds no other)";
+        return false;
+    }
+    context.cloudFiles[lowerCase(line.name)] = line.data.size();
+    size_t bytes = 0;
+    for (const auto& file : context.cloudFiles)
+        bytes += file.second;
+    if (context.cloudFiles.size() > kSimMaxCloudFiles || bytes > kSimCloudBytes) {
+        error = "too many cloud files (the stand-in holds " + std::to_string(kSimMaxCloudFiles) +
+                " files of " + std::to_string(kSimCloudBytes / (1024 * 1024)) + " MiB in all)";
+        return false;
+    }
+    return true;
+}
+
+// cloud file ... | cloud quota N | cloud account on|off | cloud app on|off | cloud time N
+bool readCloud(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
+    if (!r.choice(kCloudParts, 5, line.cloud, "cloud line"))
+        return false;
+    switch (line.cloud) {
+    case kCloudFile:
+        return readCloudFile(r, context, line, error);
+    case kCloudQuota:
+        return r.whole(line.number, 0, INT64_MAX, "a number of bytes") && r.end();
+    case kCloudTime:
+        return r.whole(line.number, 1, INT64_MAX, "a time in seconds since 1970") && r.end();
+    default:
+        return onOff(r, "on", "off", line.flag);
+    }
+}
+
+void applyCloud(const WorldLine& l) {
+    switch (l.cloud) {
+    case kCloudFile:
+        steamsim_add_cloud_file(l.name.c_str(), l.data.data(), static_cast<int>(l.data.size()),
+                                l.number, l.flag ? 1 : 0);
+        break;
+    case kCloudQuota:
+        steamsim_set_cloud_quota(static_cast<uint64_t>(l.number));
+        break;
+    case kCloudAccount:
+        steamsim_set_cloud_enabled(l.flag ? 1 : 0, steamsim_cloud_app_enabled());
+        break;
+    case kCloudApp:
+        steamsim_set_cloud_enabled(steamsim_cloud_account_enabled(), l.flag ? 1 : 0);
+        break;
+    default:
+        steamsim_set_cloud_time(l.number);
+        break;
+    }
+}
+
 int numberOf(const WorldLine& line) {
     return static_cast<int>(line.number);
 }
@@ -759,6 +853,7 @@ const WorldWord kWorldWords[] = {
          steamsim_add_dlc(static_cast<uint32_t>(l.number), l.name.c_str(), l.flags[0], l.flags[1],
                           l.flags[2], l.bought >= 0 ? static_cast<uint32_t>(l.bought) : 0);
      }},
+    {"cloud", readCloud, applyCloud},
 };
 
 const WorldWord* findWorldWord(const std::string& word) {

@@ -59,6 +59,9 @@ struct WorldLine {
     std::string uiLanguage; // language: Steam's own
     WorldMachine machine;   // steam-deck, vr, big-picture, battery, server-time, uptime
     int frames = 0;         // overlay: how long it stays open
+    int cloud = 0;          // cloud: which of its lines (world_lines.cpp)
+    std::string data;       // cloud file: its bytes (name: the file's name, number: its time, flag:
+                            // held in the cloud rather than only on this computer)
 };
 
 // What earlier world lines leave for later ones: the board that entries belong to, and what
@@ -79,7 +82,8 @@ struct WorldContext {
     size_t appTextBytes = 0; // the stand-in's copies of the app's texts
     WorldMachine machine;
     bool overlayOn = true;
-    int overlayStay = 2; // frames a game's overlay page stays open
+    int overlayStay = 2;                      // frames a game's overlay page stays open
+    std::map<std::string, size_t> cloudFiles; // by lower-case name: the file's bytes
 };
 
 // True when the line's first word starts a world line.

@@ -47,6 +47,8 @@ enum SteamsimRequest {
     STEAMSIM_PERCENTAGES = 5, // RequestGlobalAchievementPercentages
     STEAMSIM_PLAYERS = 6,     // GetNumberOfCurrentPlayers
     STEAMSIM_DLC_INSTALL = 7, // InstallDLC: any fault but none, and the install never ends
+    STEAMSIM_CLOUD_WRITE = 8, // FileWriteAsync
+    STEAMSIM_CLOUD_READ = 9,  // FileReadAsync
 };
 enum SteamsimFault {
     STEAMSIM_FAULT_NONE = 0,
@@ -54,7 +56,8 @@ enum SteamsimFault {
     STEAMSIM_FAULT_IO_FAILURE = 2, // the answer comes with the I/O-failure flag
     STEAMSIM_FAULT_NO_ANSWER = 3,  // a call handle, but the answer never comes
     STEAMSIM_FAULT_NOT_FOUND = 4,  // find: the board is reported missing even if it exists;
-                                   // upload and players: success flag 0; percentages: result 2
+                                   // upload and players: success flag 0; percentages and the
+                                   // cloud's asynchronous calls: result 2 (no write made)
 };
 
 // The control API, one row per function: the only list of it. Its declarations below, both
@@ -232,6 +235,28 @@ enum SteamsimFault {
     X(World, void, steamsim_set_country, (const char* code), (code))                               \
     X(World, void, steamsim_set_times, (uint32_t serverRealTime, uint32_t secondsSinceAppActive),  \
       (serverRealTime, secondsSinceAppActive))                                                     \
+                                                                                                   \
+    /* ---- Steam Cloud: the player's files of the game, held in memory, never on disk ---- */     \
+    /* Names ignore ASCII case and are kept lower-case. A file written while the cloud is enabled  \
+       for both the account and the app is persisted and counts against the quota; forgetting one  \
+       keeps it locally only. Writes stamp the clock's time plus one second per frame. */          \
+    /* A file of the world, replacing one of the same name: at least 1 byte, its Unix time, and    \
+       whether it is persisted. */                                                                 \
+    X(World, void, steamsim_add_cloud_file,                                                        \
+      (const char* name, const void* data, int bytes, int64_t timestamp, int persisted),           \
+      (name, data, bytes, timestamp, persisted))                                                   \
+    /* The quota's total bytes: 100000000 until set. */                                            \
+    X(World, void, steamsim_set_cloud_quota, (uint64_t totalBytes), (totalBytes))                  \
+    /* The two switches: both on until set. */                                                     \
+    X(World, void, steamsim_set_cloud_enabled, (int account, int app), (account, app))             \
+    /* The clock writes stamp: 1735689600 until set. */                                            \
+    X(World, void, steamsim_set_cloud_time, (int64_t unixTime), (unixTime))                        \
+    /* The file as the plugin left it: copies up to max of its bytes into out and returns its      \
+       size, or -1 when no file has the name. */                                                   \
+    X(World, int, steamsim_cloud_file, (const char* name, void* out, int max), (name, out, max))   \
+    /* The app's switch as SetCloudEnabledForApp left it, and the account's. */                    \
+    X(World, int, steamsim_cloud_app_enabled, (void), ())                                          \
+    X(World, int, steamsim_cloud_account_enabled, (void), ())                                      \
                                                                                                    \
     /* ---- raw answers, for binding tests ---- */                                                 \
     /* A callback payload for every object registered for the ID, at the next RunCallbacks. */     \

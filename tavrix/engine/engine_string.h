@@ -31,3 +31,18 @@ inline const char* engineStringText(const EngineString* record) {
 bool engineStringWrite(EngineString* record, const char* text);
 // The same for a text whose length in bytes is known.
 bool engineStringWriteText(EngineString* record, const char* text, size_t length);
+
+// Bytes rather than text, for data read straight into the record (a cloud file): the room
+// for bytes before the closing NUL (0 for a missing record, no buffer, or a capacity of 0 or
+// below), and the NUL after the first `length` bytes (at most that room). Bytes are not cut at
+// a character boundary: they need not be text.
+inline size_t engineStringRoom(const EngineString* record) {
+    return record != nullptr && record->chars != nullptr && record->capacity > 0
+               ? static_cast<size_t>(record->capacity) - 1
+               : 0;
+}
+inline void engineStringEndBytes(EngineString* record, size_t length) {
+    if (record != nullptr && record->chars != nullptr && record->capacity > 0 &&
+        length <= engineStringRoom(record))
+        record->chars[length] = '\0';
+}

@@ -9,7 +9,7 @@
 //              Status (0 under way, 1 done, -1 failed) or None (nothing a script may rely
 //              on); all are EngineNumbers
 //   service    the service the export reaches: Lifecycle (none, Steam itself), Stats,
-//              Leaderboard, Apps or Overlay
+//              Leaderboard, Apps, Overlay or Cloud
 //   noService  the result, in script units, while the service does not exist yet; kNothing
 //              when it then does nothing, kNa for lifecycle exports
 //   refused    the result for a missing string record, or one without a buffer; kNothing when
@@ -126,7 +126,26 @@
     X(getCurrentBatteryPower,         Int,   Overlay, -1,       kNa)                               \
     X(isSteamRunningInVR,             Truth, Overlay, 0,        kNa)                               \
     X(isSteamInBigPictureMode,        Truth, Overlay, 0,        kNa)                               \
-    X(isSteamRunningOnSteamDeck,      Truth, Overlay, 0,        kNa)
+    X(isSteamRunningOnSteamDeck,      Truth, Overlay, 0,        kNa)                               \
+    X(isCloudEnabledForAccount,            Truth,  Cloud, 0,  kNa)                                 \
+    X(isCloudEnabledForApp,                Truth,  Cloud, 0,  kNa)                                 \
+    X(setCloudEnabledForApp,               None,   Cloud, kNothing, kNa, NumberIn)                 \
+    X(fileWrite,                           Truth,  Cloud, 0,  0,   TextIn, TextIn)                 \
+    X(fileRead,                            Int,    Cloud, 0,  0,   TextIn, TextOut)                \
+    X(fileExists,                          Truth,  Cloud, 0,  0,   TextIn)                         \
+    X(filePersisted,                       Truth,  Cloud, 0,  0,   TextIn)                         \
+    X(fileDelete,                          Truth,  Cloud, 0,  0,   TextIn)                         \
+    X(fileForget,                          Truth,  Cloud, 0,  0,   TextIn)                         \
+    X(getFileSize,                         Truth,  Cloud, 0,  0,   TextIn, TextOut)                \
+    X(getFileTimestamp,                    Truth,  Cloud, 0,  0,   TextIn, TextOut)                \
+    X(getFileCount,                        Int,    Cloud, 0,  kNa)                                 \
+    X(getFileName,                         Int,    Cloud, -1, -1,  NumberIn, TextOut)              \
+    X(getCloudQuota,                       Truth,  Cloud, 0,  0,   TextOut, TextOut)               \
+    X(fileWriteAsync,                      Truth,  Cloud, 0,  0,   TextIn, TextIn)                 \
+    X(fileReadAsync,                       Truth,  Cloud, 0,  0,   TextIn)                         \
+    X(getFileWriteStatus,                  Status, Cloud, 0,  kNa)                                 \
+    X(getFileReadStatus,                   Status, Cloud, 0,  kNa)                                 \
+    X(takeFileRead,                        Int,    Cloud, 0,  0,   TextOut)
 // clang-format on
 
 namespace script_export {
@@ -163,7 +182,7 @@ TAVRIX_SCRIPT_EXPORTS(TAVRIX_SIGNATURE)
 namespace script_export {
 
 enum class Result : uint8_t { Int, Number, Truth, Status, None };
-enum class Service : uint8_t { Lifecycle, Stats, Leaderboard, Apps, Overlay };
+enum class Service : uint8_t { Lifecycle, Stats, Leaderboard, Apps, Overlay, Cloud };
 
 // The values of the noService and refused columns that are not results.
 constexpr int32_t kNa = INT32_MIN + 1;  // the case cannot arise

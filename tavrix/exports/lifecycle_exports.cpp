@@ -2,6 +2,7 @@
 #include <new>
 
 #include "tavrix/apps/apps.h"
+#include "tavrix/cloud/cloud.h"
 #include "tavrix/engine/decimal_text.h"
 #include "tavrix/exports/exports.h"
 #include "tavrix/exports/guard.h"
@@ -15,11 +16,12 @@ Leaderboard* g_leaderboard = nullptr;
 Achivements* g_achievements = nullptr;
 Apps* g_apps = nullptr;
 Overlay* g_overlay = nullptr;
+Cloud* g_cloud = nullptr;
 
 // A repeated successful start keeps the services (and their registrations) and asks again for
 // the stats the new connection has not delivered. A service that could not be allocated is
 // created by a later call; until every service exists the result is 0. The services are
-// created in order: leaderboard, achievements, apps, overlay.
+// created in order: leaderboard, achievements, apps, overlay, cloud.
 EngineNumber initSteam() {
     if (!startSteam())
         return kEngineFalse;
@@ -39,7 +41,11 @@ EngineNumber initSteam() {
         return kEngineFalse;
     if (g_overlay == nullptr)
         g_overlay = new (std::nothrow) Overlay();
-    return engineFromBool(g_overlay != nullptr);
+    if (g_overlay == nullptr)
+        return kEngineFalse;
+    if (g_cloud == nullptr)
+        g_cloud = new (std::nothrow) Cloud();
+    return engineFromBool(g_cloud != nullptr);
 }
 
 // Steam never answers a request dropped here: each one still under way reads -1 from now on.
@@ -49,6 +55,8 @@ EngineNumber shutdownSteam() {
         g_leaderboard->failRequestsInFlight();
     if (g_achievements != nullptr)
         g_achievements->failRequestsInFlight();
+    if (g_cloud != nullptr)
+        g_cloud->failRequestsInFlight();
     stopSteam();
     if (g_overlay != nullptr)
         g_overlay->steamStopped();

@@ -1,4 +1,4 @@
-// The four service instances the exports reach.
+// The service instances the exports reach.
 //
 // The services are null until the first successful initSteam, then live, with their Steam
 // registrations, until the process ends. An export reaches its row's service through
@@ -11,11 +11,13 @@ class Achivements;
 class Apps;
 class Leaderboard;
 class Overlay;
+class Cloud;
 
 extern Leaderboard* g_leaderboard;
 extern Achivements* g_achievements;
 extern Apps* g_apps;
 extern Overlay* g_overlay;
+extern Cloud* g_cloud;
 
 template <script_export::Service> struct ServiceOf;
 template <> struct ServiceOf<script_export::Service::Stats> {
@@ -29,4 +31,7 @@ template <> struct ServiceOf<script_export::Service::Apps> {
 };
 template <> struct ServiceOf<script_export::Service::Overlay> {
     static Overlay* instance() { return g_overlay; }
+};
+template <> struct ServiceOf<script_export::Service::Cloud> {
+    static Cloud* instance() { return g_cloud; }
 };

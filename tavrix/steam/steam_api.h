@@ -146,6 +146,30 @@ struct GameOverlayActivated_t {
 
 static_assert(sizeof(GameOverlayActivated_t) == 1, "GameOverlayActivated_t: byte 0 only");
 
+// Call results of Steam Cloud's asynchronous write and read. The read answer names its read,
+// whose bytes Steam holds until FileReadAsyncComplete copies them.
+struct RemoteStorageFileWriteAsyncComplete_t {
+    enum { k_iCallback = 1331 };
+    int32_t result;
+};
+
+struct RemoteStorageFileReadAsyncComplete_t {
+    enum { k_iCallback = 1332 };
+    STEAM_ALIGN8 SteamAPICall_t fileReadAsync;
+    int32_t result;
+    uint32_t offset;
+    uint32_t bytesRead;
+};
+
+static_assert(sizeof(RemoteStorageFileWriteAsyncComplete_t) == 4, "FileWriteAsyncComplete layout");
+static_assert(sizeof(RemoteStorageFileReadAsyncComplete_t) == 24, "FileReadAsyncComplete layout");
+static_assert(offsetof(RemoteStorageFileReadAsyncComplete_t, result) == 8,
+              "FileReadAsyncComplete layout");
+static_assert(offsetof(RemoteStorageFileReadAsyncComplete_t, offset) == 12,
+              "FileReadAsyncComplete layout");
+static_assert(offsetof(RemoteStorageFileReadAsyncComplete_t, bytesRead) == 16,
+              "FileReadAsyncComplete layout");
+
 // ---- interfaces ----
 // Each interface is declared in the slot order in which the Steam client serves the version
 // the plugin asks for, up to the last slot the plugin calls. Slots the plugin never calls are
@@ -452,11 +476,45 @@ class ISteamUserStats {
     virtual bool GetAchievementAchievedPercent(const char* name, float* percent) = 0; // 37
 };
 
+// "STEAMREMOTESTORAGE_INTERFACE_VERSION014", through slot 23: the player's Steam Cloud files.
+// Slot 20 is 014's GetQuota, with 64-bit counts (013's takes 32-bit ones).
+class ISteamRemoteStorage {
+  public:
+    virtual bool FileWrite(const char* name, const void* data, int32_t bytes) = 0;   // 0
+    virtual int32_t FileRead(const char* name, void* data, int32_t bytesToRead) = 0; // 1
+    virtual SteamAPICall_t FileWriteAsync(const char* name, const void* data,
+                                          uint32_t bytes) = 0; // 2
+    virtual SteamAPICall_t FileReadAsync(const char* name, uint32_t offset,
+                                         uint32_t bytesToRead) = 0; // 3
+    virtual bool FileReadAsyncComplete(SteamAPICall_t read, void* buffer,
+                                       uint32_t bytesToRead) = 0; // 4
+    virtual bool FileForget(const char* name) = 0;                // 5
+    virtual bool FileDelete(const char* name) = 0;                // 6
+    STEAM_UNUSED_SLOT(7, FileShare);
+    STEAM_UNUSED_SLOT(8, SetSyncPlatforms);
+    STEAM_UNUSED_SLOT(9, FileWriteStreamOpen);
+    STEAM_UNUSED_SLOT(10, FileWriteStreamWriteChunk);
+    STEAM_UNUSED_SLOT(11, FileWriteStreamClose);
+    STEAM_UNUSED_SLOT(12, FileWriteStreamCancel);
+    virtual bool FileExists(const char* name) = 0;     // 13
+    virtual bool FilePersisted(const char* name) = 0;  // 14
+    virtual int32_t GetFileSize(const char* name) = 0; // 15
+    // 16. Unix time of the file's last write; 0 for a file Steam does not hold.
+    virtual int64_t GetFileTimestamp(const char* name) = 0;
+    STEAM_UNUSED_SLOT(17, GetSyncPlatforms);
+    virtual int32_t GetFileCount() = 0; // 18
+    // 19. "" past the last file.
+    virtual const char* GetFileNameAndSize(int index, int32_t* bytes) = 0;
+    virtual bool GetQuota(uint64_t* totalBytes, uint64_t* availableBytes) = 0; // 20
+    virtual bool IsCloudEnabledForAccount() = 0;                               // 21
+    virtual bool IsCloudEnabledForApp() = 0;                                   // 22
+    virtual void SetCloudEnabledForApp(bool enabled) = 0;                      // 23
+};
+
 // Interfaces the context holds but the plugin never calls: opaque.
 class ISteamMatchmaking;
 class ISteamMatchmakingServers;
 class ISteamNetworking;
-class ISteamRemoteStorage;
 class ISteamScreenshots;
 class ISteamHTTP;
 class ISteamUnifiedMessages;

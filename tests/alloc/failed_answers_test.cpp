@@ -1,7 +1,8 @@
 // After initSteam has returned, no handler allocates on a failed or odd answer (stats that
 // failed or belong to another game, stores refused, finds, uploads and downloads with every
-// fault, percentages, number of players and stats stores with every fault, a late download
-// overtaken, answers through either slot or with another call's handle),
+// fault, percentages, number of players, stats stores and the cloud's asynchronous write and
+// read with every fault, a late download overtaken, answers through either slot or with another
+// call's handle),
 // and no reader of names allocates, whether the name is a nickname, arrives late or is cut to
 // fit a small record.
 #include <gtest/gtest.h>
@@ -132,6 +133,40 @@ TEST_F(NoAllocationAfterStart, EveryHandlerOnFailedAndOddAnswers) {
             readEverything(text.get());
         });
     }
+
+    GuardedRecord file(64, "save.txt");
+    GuardedRecord missing(64, "missing.dat");
+    steamsim_add_cloud_file("save.txt", "level=3", 7, 1700000000, 1);
+    for (int fault : {STEAMSIM_FAULT_CALL_ZERO, STEAMSIM_FAULT_IO_FAILURE, STEAMSIM_FAULT_NO_ANSWER,
+                      STEAMSIM_FAULT_NOT_FOUND}) {
+        steamsim_set_fault(STEAMSIM_CLOUD_WRITE, fault);
+        steamsim_set_fault(STEAMSIM_CLOUD_READ, fault);
+        counted("the cloud's asynchronous write and read with a fault", [&] {
+            fileWriteAsync(file.get(), file.get());
+            fileReadAsync(file.get());
+            pump(2);
+            takeFileRead(text.get());
+            readEverything(text.get());
+        });
+        EXPECT_EQ(getFileReadStatus(), fault == STEAMSIM_FAULT_NO_ANSWER ? 0 : kEngineError);
+    }
+    steamsim_set_fault(STEAMSIM_CLOUD_WRITE, STEAMSIM_FAULT_NONE);
+    steamsim_set_fault(STEAMSIM_CLOUD_READ, STEAMSIM_FAULT_NONE);
+    steamsim_set_cloud_quota(4);
+    counted("cloud calls Steam refuses: a full quota, files it does not hold", [&] {
+        fileWrite(file.get(), missing.get());
+        fileWriteAsync(file.get(), missing.get());
+        pump();
+        fileRead(missing.get(), text.get());
+        fileReadAsync(missing.get());
+        getFileSize(missing.get(), text.get());
+        getFileTimestamp(missing.get(), text.get());
+        fileDelete(missing.get());
+        fileForget(missing.get());
+        getFileName(num(5), text.get());
+    });
+    EXPECT_EQ(getFileWriteStatus(), kEngineError);
+    EXPECT_TRUE(debug_lines::contains("fileRead failed: missing.dat\n"));
 
     // The find left armed (no answer) gets a raw answer through slot 1, then one through
     // slot 0 carrying another call's handle, which the binding ignores.

@@ -2,8 +2,8 @@
 // typical and with bad arguments, in every state Steam can be in, and every handler run by
 // runSteamCallbacks (stats received, stats stored, achievement stored, find and find-or-create,
 // a download of ten entries with their details, uploads with and without details, kept and
-// forced, percentages, number of players, DLC installed), on success and on failure, with the
-// allocation counter on only around those calls.
+// forced, percentages, number of players, DLC installed, the cloud's asynchronous write and
+// read), on success and on failure, with the allocation counter on only around those calls.
 //
 // The plugin's code is linked into this program and called directly, its services released
 // after each test (in the product they live until the process ends). The first initSteam of
@@ -168,6 +168,43 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     EXPECT_EQ(getNumberOfPlayers(), num(4321));
     EXPECT_EQ(getGlobalAchievementsStatus(), num(1));
 
+    GuardedRecord file(64, "save.txt");
+    GuardedRecord data(64, "level=3");
+    GuardedRecord total(64, "stale");
+    GuardedRecord available(64, "stale");
+    counted("cloud files written, read, listed and measured; the quota; the switches", [&] {
+        sink[0] = fileWrite(file.get(), data.get());
+        sink[1] = fileRead(file.get(), text.get());
+        sink[2] = fileExists(file.get());
+        sink[3] = filePersisted(file.get());
+        getFileSize(file.get(), text.get());
+        getFileTimestamp(file.get(), text.get());
+        getFileName(num(0), text.get());
+        sink[4] = getCloudQuota(total.get(), available.get());
+        setCloudEnabledForApp(num(0));
+        setCloudEnabledForApp(num(1));
+        readEverything(text.get());
+    });
+    EXPECT_EQ(sink[0], kEngineTrue);
+    EXPECT_EQ(sink[1], num(7));
+    EXPECT_EQ(sink[4], kEngineTrue);
+    EXPECT_EQ(available.text(), "99999993");
+
+    counted("the cloud's asynchronous write and read, their answers, the read taken", [&] {
+        fileWriteAsync(file.get(), file.get());
+        pump();
+        fileReadAsync(file.get());
+        pump();
+        sink[0] = takeFileRead(total.get());
+        fileForget(file.get());
+        fileDelete(file.get());
+        readEverything(text.get());
+    });
+    EXPECT_EQ(getFileWriteStatus(), num(1));
+    EXPECT_EQ(getFileReadStatus(), num(1));
+    EXPECT_EQ(sink[0], num(8));
+    EXPECT_EQ(total.text(), "save.txt");
+
     counted("requestStats and its answer", [&] {
         requestStats();
         pump();
@@ -182,7 +219,8 @@ TEST_F(NoAllocationAfterStart, EveryExportAndHandlerOnTheTypicalRoad) {
     EXPECT_EQ(statsReceived(), kEngineTrue);
     EXPECT_TRUE(debug_lines::count() == 0) << "a failure line on the typical road";
     EXPECT_TRUE(player.intact() && board.intact() && achievement.intact() && text.intact() &&
-                created.intact() && intStat.intact() && floatStat.intact() && hidden.intact());
+                created.intact() && intStat.intact() && floatStat.intact() && hidden.intact() &&
+                file.intact() && data.intact() && total.intact() && available.intact());
     expectNoAllocation();
 }
 

@@ -109,6 +109,11 @@ class NoAllocationAfterStart : public ::testing::Test {
         getGlobalAchievementsStatus();
         getNumberOfPlayersStatus();
         getNumberOfPlayers();
+        isCloudEnabledForAccount();
+        isCloudEnabledForApp();
+        getFileCount();
+        getFileWriteStatus();
+        getFileReadStatus();
     }
 
     EngineBlock block_ = {};

@@ -162,6 +162,9 @@ Outcome PluginDriver::run(const Step& s, uint32_t capacity, uint32_t secondCapac
         steamsim_queue_callback(331, payload, kOverlayPayloadSizes[s.payloadSize]);
         break;
     }
+    case StepKind::setCloudAccount:
+        steamsim_set_cloud_enabled(s.on, steamsim_cloud_app_enabled());
+        break;
     default:
         break;
     }

@@ -236,11 +236,11 @@ std::string PluginModel::textFor(const Step& step) const {
         return on ? decimal(kWorldServerTime) : "";
     if (step.kind == StepKind::getIPCountry)
         return on ? kWorldCountry : "";
-    return appsText(step, 0);
+    return step.kind >= StepKind::isCloudEnabledForAccount ? cloudText(step, 0) : appsText(step, 0);
 }
 
 std::string PluginModel::secondTextFor(const Step& step) const {
-    return appsText(step, 1);
+    return step.kind >= StepKind::isCloudEnabledForAccount ? cloudText(step, 1) : appsText(step, 1);
 }
 
 int32_t PluginModel::storeStatus() const {
@@ -284,6 +284,10 @@ void PluginModel::failRequestsInFlight() {
     for (size_t i = 0; i < sizeof(pending) / sizeof(pending[0]); ++i)
         if (*armed[i] == 0 && pending[i] != 0)
             *armed[i] = -1;
+    if (writeStatus_ == 0 && pendingWrite_ != 0)
+        writeStatus_ = -1;
+    if (readStatus_ == 0 && pendingRead_ != 0)
+        readStatus_ = -1;
     if (statsStatus_ == 0)
         statsStatus_ = -1; // the services' first start always asks for the stats
     if (storeStatus_ == 0 && storeMade_)
@@ -431,6 +435,10 @@ void PluginModel::deliver(const Answer& a) {
         return;
     case kDlcInstalledAnswer:
         deliverInstall(a.appId);
+        return;
+    case kCloudWriteAnswer:
+    case kCloudReadAnswer:
+        deliverCloud(a);
         return;
     }
 }
@@ -895,7 +903,12 @@ Outcome PluginModel::apply(const Step& s, uint32_t capacity, uint32_t secondCapa
     case StepKind::setPlayers:
         steam_.setPlayers(s.players);
         break;
+    case StepKind::setCloudAccount:
+        steam_.setCloudAccount(s.on != 0);
+        break;
     default:
+        if (exportOf(s.kind) != nullptr && s.kind >= StepKind::isCloudEnabledForAccount)
+            return applyCloud(s, capacity, secondCapacity);
         if (exportOf(s.kind) != nullptr && s.kind >= StepKind::getAppID &&
             s.kind <= StepKind::getSteamUILanguage)
             return applyApps(s, capacity, secondCapacity);

@@ -132,6 +132,10 @@ class PluginModel {
     std::string appsText(const Step& step, int record) const;
     void deliverInstall(uint32_t app);
     Outcome applyOverlay(const Step& step, uint32_t capacity);
+    // Steam Cloud (plugin_model_cloud.cpp): the steps, the texts a step writes, the answers.
+    Outcome applyCloud(const Step& step, uint32_t capacity, uint32_t secondCapacity);
+    std::string cloudText(const Step& step, int record) const;
+    void deliverCloud(const Answer& answer);
     std::string achievementText(const std::string& name, int which) const;
 
     SteamModel& steam_;
@@ -175,6 +179,15 @@ class PluginModel {
     std::vector<uint32_t> installs_;
     // the overlay: Steam's newest answer, forgotten at a shutdown
     bool overlayActive_ = false;
+    // Steam Cloud: the newest asynchronous write and read, and the read's bytes waiting
+    uint64_t pendingWrite_ = 0;
+    int32_t writeStatus_ = 0;
+    uint64_t pendingRead_ = 0;
+    int32_t readStatus_ = 0;
+    std::string pendingName_;  // the file of the read under way, as the plugin keeps it
+    bool readWaiting_ = false; // a finished read not yet taken
+    std::string finishedBytes_;
+    std::string finishedName_;
     std::vector<std::string> debug_;
 };
 

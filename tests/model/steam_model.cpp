@@ -18,9 +18,16 @@ const char* const kSentNames[kSentKinds] = {
     "GetNumberOfCurrentPlayers",
     "InstallDLC",
     "UninstallDLC",
+    "FileWriteAsync",
+    "FileReadAsync",
 };
 
-SteamModel::SteamModel() : appId_(kDefaultAppId), players_(kWorldPlayers) {
+SteamModel::SteamModel()
+    : appId_(kDefaultAppId), players_(kWorldPlayers), quota_(kWorldCloudQuota) {
+    for (int i = 0; i < kWorldCloudFileCount; ++i) {
+        const WorldCloudFile& f = kWorldCloudFiles[i];
+        files_.push_back(CloudFile{f.name, f.data, f.timestamp, f.persisted});
+    }
     for (int i = 0; i < kWorldStatCount; ++i) {
         const WorldStat& s = kWorldStats[i];
         stats_.push_back(Stat{s.name, s.isFloat, s.intValue, s.floatValue});

@@ -60,7 +60,9 @@ enum AnswerKind {
     kPercentagesAnswer,
     kPlayersAnswer,
     kDlcInstalledAnswer,
-    kOverlayAnswer
+    kOverlayAnswer,
+    kCloudWriteAnswer,
+    kCloudReadAnswer
 };
 
 struct ModelDlc {
@@ -87,6 +89,15 @@ struct Answer {
     int32_t players;            // players, with success
     uint32_t appId;             // DLC installed
     bool active;                // overlay: opened (true) or closed
+    uint32_t bytesRead;         // cloud read: the bytes readable (result carries the outcome)
+};
+
+// A cloud file as Steam holds it: its name lower-case.
+struct CloudFile {
+    std::string name;
+    std::string bytes;
+    int64_t timestamp;
+    bool persisted;
 };
 
 // Counts of the Steam requests the plugin can send, to check what a step sent.
@@ -102,6 +113,8 @@ enum SentKind {
     kSentPlayers,
     kSentInstallDlc,
     kSentUninstallDlc,
+    kSentFileWriteAsync,
+    kSentFileReadAsync,
     kSentKinds
 };
 extern const char* const kSentNames[kSentKinds];
@@ -174,6 +187,27 @@ class SteamModel {
     uint64_t requestPercentages();
     uint64_t requestPlayers();
     void setPlayers(int32_t players) { players_ = players; }
+
+    // Steam Cloud (steam_model_cloud.cpp), as the stand-in's remote storage answers: names
+    // without regard to ASCII case, 1 to 259 bytes; a write persists while both switches are
+    // on and fails when that would pass the quota; writes stamp the clock plus the frame.
+    bool cloudWrite(const std::string& name, const std::string& data);
+    const CloudFile* cloudFile(const std::string& name) const; // null when not held
+    bool cloudDelete(const std::string& name);
+    bool cloudForget(const std::string& name);
+    int cloudFileCount() const { return static_cast<int>(files_.size()); }
+    std::string cloudFileName(int index) const; // "" past the last
+    uint64_t quotaTotal() const { return quota_; }
+    uint64_t quotaAvailable() const;
+    bool cloudAccount() const { return cloudAccount_; }
+    bool cloudApp() const { return cloudApp_; }
+    void setCloudAccount(bool on) { cloudAccount_ = on; }
+    void setCloudApp(bool on) { cloudApp_ = on; }
+    // The asynchronous pair: the write made at request time, the read's bytes kept (the newest
+    // four) until completed once with room enough.
+    uint64_t fileWriteAsync(const std::string& name, const std::string& data);
+    uint64_t fileReadAsync(const std::string& name, uint32_t offset, uint32_t count);
+    bool fileReadAsyncComplete(uint64_t call, uint32_t room, std::string& bytes);
 
     // The app, its owner, its DLC and the languages (world_data.h), as the stand-in answers:
     // app ID 0 is nobody's, 0xFFFFFFFF counts as owned and is never installed or bought; the
@@ -275,8 +309,8 @@ class SteamModel {
     bool started_ = false;
     uint32_t appId_;
     std::string playerName_ = "Player";
-    int faults_[8] = {};
-    int delays_[8] = {};
+    int faults_[10] = {};
+    int delays_[10] = {};
     std::vector<ModelDlc> dlc_;
     struct Stat {
         std::string name;
@@ -296,6 +330,11 @@ class SteamModel {
     std::vector<std::pair<uint64_t, int>> nameRequests_; // late-name users asked for, and when
     uint64_t nextCall_ = 1;
     int sent_[kSentKinds] = {};
+    std::vector<CloudFile> files_;
+    uint64_t quota_;
+    bool cloudAccount_ = true;
+    bool cloudApp_ = true;
+    std::vector<std::pair<uint64_t, std::string>> keptReads_; // call, bytes
 };
 
 } // namespace model

@@ -24,7 +24,7 @@ struct Weight {
 constexpr Weight kWeights[] = {
     {StepKind::initSteam, 5},
     {StepKind::shutdownSteam, 2},
-    {StepKind::runSteamCallbacks, 16},
+    {StepKind::runSteamCallbacks, 12},
     {StepKind::getPlayerName, 3},
     {StepKind::getSteamInitError, 2},
     {StepKind::requestStats, 4},
@@ -89,6 +89,7 @@ constexpr Weight kWeights[] = {
     {StepKind::setOverlay, 1},
     {StepKind::playerOpensOverlay, 2},
     {StepKind::queueOverlay, 2},
+    {StepKind::setCloudAccount, 1},
 };
 
 const int kKinds = static_cast<int>(StepKind::kindCount);
@@ -126,7 +127,7 @@ const int32_t kStatsResults[] = {1, 1, 2, -3};
 const int32_t kStoreResults[] = {1, 8};
 const int32_t kAppIds[] = {480, static_cast<int32_t>(0x80000001u), 0};
 const int32_t kPlayerCounts[] = {0, 4321, 1 << 21};
-const int kRequestKinds = 8; // SteamsimRequest
+const int kRequestKinds = 10; // SteamsimRequest
 
 } // namespace
 
@@ -238,6 +239,9 @@ template <typename StepRef, typename Visit> void forEachValue(StepRef& s, Visit 
         visit(s.on, indexes(2));
         visit(s.payloadSize, indexes(3));
         break;
+    case StepKind::setCloudAccount:
+        visit(s.on, indexes(2));
+        break;
     default:
         break;
     }
@@ -288,6 +292,10 @@ const char* kindName(int request) {
         return "percentages";
     case STEAMSIM_PLAYERS:
         return "players";
+    case STEAMSIM_CLOUD_WRITE:
+        return "cloud-write";
+    case STEAMSIM_CLOUD_READ:
+        return "cloud-read";
     case STEAMSIM_DLC_INSTALL:
         return "dlc-install";
     default:
@@ -382,6 +390,19 @@ TextTable textsReadBy(StepKind kind, int which) {
         return {kAppIdTexts, kAppIdTextCount};
     case StepKind::getLaunchQueryParam:
         return {kLaunchKeys, kLaunchKeyCount};
+    case StepKind::fileWrite:
+    case StepKind::fileWriteAsync:
+        return which == 0 ? TextTable{kCloudFileNames, kCloudFileNameCount}
+                          : TextTable{kCloudData, kCloudDataCount};
+    case StepKind::fileRead:
+    case StepKind::fileExists:
+    case StepKind::filePersisted:
+    case StepKind::fileDelete:
+    case StepKind::fileForget:
+    case StepKind::getFileSize:
+    case StepKind::getFileTimestamp:
+    case StepKind::fileReadAsync:
+        return {kCloudFileNames, kCloudFileNameCount};
     default:
         fprintf(stderr, "no texts for the step kind %d\n", static_cast<int>(kind));
         abort();
@@ -537,6 +558,9 @@ std::string describe(const Step& s) {
         snprintf(line, sizeof(line), "stand-in: queue GameOverlayActivated_t(active %d, %d bytes)",
                  static_cast<int>(s.on), static_cast<int>(kOverlayPayloadSizes[s.payloadSize]));
         return line;
+    case StepKind::setCloudAccount:
+        return s.on ? "stand-in: cloud enabled for the account"
+                    : "stand-in: cloud disabled for the account";
     default:
         return "?";
     }

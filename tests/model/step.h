@@ -36,6 +36,7 @@ enum class StepKind : uint8_t {
     setOverlay,         // on (enabled)
     playerOpensOverlay, // frames (it stays open)
     queueOverlay,       // on (opened), payloadSize
+    setCloudAccount,    // on (Steam Cloud enabled for the account)
     kindCount
 };
 

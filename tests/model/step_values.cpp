@@ -71,6 +71,16 @@ const int kAppIdTextCount = sizeof(kAppIdTexts) / sizeof(kAppIdTexts[0]);
 const char* const kLaunchKeys[] = {"map", "mode", "@map", "missing", "", "M\xC3\xBC\x6Eze"};
 const int kLaunchKeyCount = sizeof(kLaunchKeys) / sizeof(kLaunchKeys[0]);
 
+const char* const kCloudFileNames[] = {
+    "save.txt", "SAVE.TXT", "Profile.json", "notes.txt", "missing.dat", "", "n*259", "n*260",
+};
+const int kCloudFileNameCount = sizeof(kCloudFileNames) / sizeof(kCloudFileNames[0]);
+
+const char* const kCloudData[] = {
+    "", "level=3", "K\xC3\xA4se \xE2\x82\xAC", "d*700", "\xE2\x82\xAC*100",
+};
+const int kCloudDataCount = sizeof(kCloudData) / sizeof(kCloudData[0]);
+
 const char* const kPlayerNames[] = {
     "Player",          "",     "Bj\xC3\xB6rn", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
     "\xE2\x82\xAC*40", "x*63", "x*64",

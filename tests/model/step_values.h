@@ -54,6 +54,14 @@ extern const char* const kPresenceKeys[];
 extern const int kPresenceKeyCount;
 extern const char* const kPresenceValues[];
 extern const int kPresenceValueCount;
+// Cloud file names: the world's files in another case, names the world lacks, an empty one,
+// one of 259 bytes (Steam's longest) and one of 260 (too long).
+extern const char* const kCloudFileNames[];
+extern const int kCloudFileNameCount;
+// The data a cloud write stores: empty (Steam refuses it), short, multi-byte, and long enough
+// that a few fill the world's quota.
+extern const char* const kCloudData[];
+extern const int kCloudDataCount;
 // Persona names the player can be given.
 extern const char* const kPlayerNames[];
 extern const int kPlayerNameCount;

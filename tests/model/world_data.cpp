@@ -2,6 +2,7 @@
 
 #include <limits.h>
 #include <math.h>
+#include <string.h>
 
 #include "rehearsal/standin/steamsim.h"
 #include "step_values.h"
@@ -149,6 +150,12 @@ const WorldDlc kWorldDlc[] = {
 };
 const int kWorldDlcCount = sizeof(kWorldDlc) / sizeof(kWorldDlc[0]);
 
+const WorldCloudFile kWorldCloudFiles[] = {
+    {"profile.json", "{\"level\":3}", 1700000000, true},
+    {"notes.txt", "local only", 4102444800, false},
+};
+const int kWorldCloudFileCount = sizeof(kWorldCloudFiles) / sizeof(kWorldCloudFiles[0]);
+
 void configureStandIn() {
     steamsim_reset();
     for (int i = 0; i < kWorldUserCount; ++i) {
@@ -198,6 +205,12 @@ void configureStandIn() {
     steamsim_set_country(kWorldCountry);
     steamsim_set_times(kWorldServerTime, kWorldSecondsActive);
     steamsim_set_overlay(1, kOverlayStayFrames);
+    for (int i = 0; i < kWorldCloudFileCount; ++i) {
+        const WorldCloudFile& f = kWorldCloudFiles[i];
+        steamsim_add_cloud_file(f.name, f.data, static_cast<int>(strlen(f.data)), f.timestamp,
+                                f.persisted ? 1 : 0);
+    }
+    steamsim_set_cloud_quota(kWorldCloudQuota);
 }
 
 } // namespace model

@@ -103,6 +103,17 @@ const bool kWorldVR = false;
 const bool kWorldBigPicture = true;
 const int kOverlayStayFrames = 2;
 
+// The player's cloud files and the quota's total: small enough that a few long writes fill it.
+struct WorldCloudFile {
+    const char* name;
+    const char* data;
+    int64_t timestamp;
+    bool persisted;
+};
+extern const WorldCloudFile kWorldCloudFiles[];
+extern const int kWorldCloudFileCount;
+const uint64_t kWorldCloudQuota = 2000;
+
 // steamsim_reset, then the world above.
 void configureStandIn();
 

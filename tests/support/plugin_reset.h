@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tavrix/apps/apps.h"
+#include "tavrix/cloud/cloud.h"
 #include "tavrix/exports/services.h"
 #include "tavrix/leaderboard/leaderboard.h"
 #include "tavrix/overlay/overlay.h"
@@ -15,9 +16,11 @@ inline void resetPluginServices() {
     delete g_achievements;
     delete g_apps;
     delete g_overlay;
+    delete g_cloud;
     g_leaderboard = nullptr;
     g_achievements = nullptr;
     g_apps = nullptr;
     g_overlay = nullptr;
+    g_cloud = nullptr;
     clearSteamStartError();
 }

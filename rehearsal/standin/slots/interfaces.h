@@ -148,3 +148,24 @@ uint64_t SIM_SLOT GetNumberOfCurrentPlayers(SimSelf);
 uint64_t SIM_SLOT RequestGlobalAchievementPercentages(SimSelf);
 bool SIM_SLOT GetAchievementAchievedPercent(SimSelf, const char* name, float* percent);
 } // namespace sim_user_stats011
+
+namespace sim_remote_storage014 {
+bool SIM_SLOT FileWrite(SimSelf, const char* name, const void* data, int32_t bytes);
+int32_t SIM_SLOT FileRead(SimSelf, const char* name, void* data, int32_t bytesToRead);
+uint64_t SIM_SLOT FileWriteAsync(SimSelf, const char* name, const void* data, uint32_t bytes);
+uint64_t SIM_SLOT FileReadAsync(SimSelf, const char* name, uint32_t offset, uint32_t bytesToRead);
+bool SIM_SLOT FileReadAsyncComplete(SimSelf, uint64_t read, void* buffer, uint32_t bytesToRead);
+bool SIM_SLOT FileForget(SimSelf, const char* name);
+bool SIM_SLOT FileDelete(SimSelf, const char* name);
+bool SIM_SLOT FileExists(SimSelf, const char* name);
+bool SIM_SLOT FilePersisted(SimSelf, const char* name);
+int32_t SIM_SLOT GetFileSize(SimSelf, const char* name);
+int64_t SIM_SLOT GetFileTimestamp(SimSelf, const char* name);
+int32_t SIM_SLOT GetFileCount(SimSelf);
+const char* SIM_SLOT GetFileNameAndSize(SimSelf, int32_t index, int32_t* bytes);
+// 014's form: 64-bit counts.
+bool SIM_SLOT GetQuota(SimSelf, uint64_t* totalBytes, uint64_t* availableBytes);
+bool SIM_SLOT IsCloudEnabledForAccount(SimSelf);
+bool SIM_SLOT IsCloudEnabledForApp(SimSelf);
+void SIM_SLOT SetCloudEnabledForApp(SimSelf, bool enabled);
+} // namespace sim_remote_storage014

@@ -45,6 +45,7 @@ extern const SimSlotTable kSimUtils009;
 extern const SimSlotTable kSimUtils010;
 extern const SimSlotTable kSimUserStats011;
 extern const SimSlotTable kSimApps008;
+extern const SimSlotTable kSimRemoteStorage014;
 extern SimInterfaceObject g_simClient017;
 extern SimInterfaceObject g_simUser019;
 extern SimInterfaceObject g_simFriends015;
@@ -52,6 +53,7 @@ extern SimInterfaceObject g_simUtils009;
 extern SimInterfaceObject g_simUtils010;
 extern SimInterfaceObject g_simUserStats011;
 extern SimInterfaceObject g_simApps008;
+extern SimInterfaceObject g_simRemoteStorage014;
 
 // The bytes a thiscall callee with these arguments (after the object) pops: each argument
 // takes a multiple of 4 bytes on the stack.

@@ -123,7 +123,25 @@
     X(IsSteamRunningInVR)                                                                          \
     X(SetOverlayNotificationInset)                                                                 \
     X(IsSteamInBigPictureMode)                                                                     \
-    X(IsSteamRunningOnSteamDeck)
+    X(IsSteamRunningOnSteamDeck)                                                                   \
+    /* Steam Cloud */                                                                              \
+    X(FileWrite)                                                                                   \
+    X(FileRead)                                                                                    \
+    X(FileWriteAsync)                                                                              \
+    X(FileReadAsync)                                                                               \
+    X(FileReadAsyncComplete)                                                                       \
+    X(FileForget)                                                                                  \
+    X(FileDelete)                                                                                  \
+    X(FileExists)                                                                                  \
+    X(FilePersisted)                                                                               \
+    X(GetFileSize)                                                                                 \
+    X(GetFileTimestamp)                                                                            \
+    X(GetFileCount)                                                                                \
+    X(GetFileNameAndSize)                                                                          \
+    X(GetQuota)                                                                                    \
+    X(IsCloudEnabledForAccount)                                                                    \
+    X(IsCloudEnabledForApp)                                                                        \
+    X(SetCloudEnabledForApp)
 // clang-format on
 
 enum SimFunction {

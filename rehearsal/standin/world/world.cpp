@@ -183,6 +183,7 @@ void STEAMSIM_API steamsim_reset(void) {
     simResetWorldStats();
     simResetApps();
     simResetOverlay();
+    simResetRemoteStorage();
     simResetLog();
 }
 

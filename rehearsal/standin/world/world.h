@@ -15,7 +15,7 @@ enum {
     kSimMaxBoards = 16,
     kSimMaxBoardEntries = 128,
     kSimMaxDetails = 64, // Steam keeps at most 64 details with a score
-    kSimRequestKinds = 8,
+    kSimRequestKinds = 10,
     kSimTextBytes = 256 * 1024, // names, nicknames and board names, each with its NUL
     // Steam keeps a board's name below this many bytes, its NUL included: a longer name is no
     // board's, so finding it reports the board missing.
@@ -128,3 +128,4 @@ void* simClient017(const char* version);
 // Whether the client serves this interface version at all.
 bool simKnowsVersion(const char* version);
 void simResetUserStats();
+void simResetRemoteStorage();
