@@ -511,13 +511,16 @@ bool readLicense(Reader& r, WorldContext&, WorldLine& line, std::string&) {
                      line);
 }
 
-// dlc ID "Name" [owned] [installed] [unavailable] [bought T]
+// dlc ID "Name" [owned] [installed] [unavailable] [buys-in-store] [bought T]
 bool readDlc(Reader& r, WorldContext& context, WorldLine& line, std::string& error) {
-    static const char* const kWords[] = {"owned", "installed", "unavailable"};
+    static const char* const kWords[] = {"owned", "installed", "unavailable", "buys-in-store"};
     line.flags[2] = true;
     if (!r.whole(line.number, 1, UINT32_MAX, "the DLC's app ID") ||
         !r.text(line.name, "the DLC's name in quotes") ||
-        !readFlags(r, kWords, 3, "\"owned\", \"installed\", \"unavailable\" or \"bought T\"", line))
+        !readFlags(r, kWords, 4,
+                   "\"owned\", \"installed\", \"unavailable\", \"buys-in-store\" or "
+                   "\"bought T\"",
+                   line))
         return false;
     context.dlc.insert(static_cast<uint32_t>(line.number));
     if (context.dlc.size() > kSimMaxDlc) {
@@ -850,8 +853,11 @@ const WorldWord kWorldWords[] = {
      }},
     {"dlc", readDlc,
      [](const WorldLine& l) {
+         const uint32_t bought = l.bought >= 0 ? static_cast<uint32_t>(l.bought) : 0;
          steamsim_add_dlc(static_cast<uint32_t>(l.number), l.name.c_str(), l.flags[0], l.flags[1],
-                          l.flags[2], l.bought >= 0 ? static_cast<uint32_t>(l.bought) : 0);
+                          l.flags[2], bought);
+         if (l.flags[3])
+             steamsim_buy_dlc_in_store(static_cast<uint32_t>(l.number), bought);
      }},
     {"cloud", readCloud, applyCloud},
 };

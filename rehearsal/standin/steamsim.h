@@ -204,6 +204,10 @@ enum SteamsimFault {
       (uint32_t appId, const char* name, int owned, int installed, int available,                  \
        uint32_t purchaseTime),                                                                     \
       (appId, name, owned, installed, available, purchaseTime))                                    \
+    /* The player buys this DLC of the world on its store page when the game opens that page       \
+       (with the overlay enabled): owned from then on, bought at purchaseTime. */                  \
+    X(World, void, steamsim_buy_dlc_in_store, (uint32_t appId, uint32_t purchaseTime),             \
+      (appId, purchaseTime))                                                                       \
     /* 1 installed, 0 not, -1 no such DLC. */                                                      \
     X(World, int, steamsim_dlc_installed, (uint32_t appId), (appId))                               \
                                                                                                    \

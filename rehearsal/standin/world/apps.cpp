@@ -28,6 +28,8 @@ struct SimDlc {
     bool installed;
     bool available;
     uint32_t purchaseTime;
+    bool buysInStore; // the player buys it when its store page opens, at storeTime
+    uint32_t storeTime;
 };
 
 struct SimLaunchParam {
@@ -305,6 +307,15 @@ const char* SIM_SLOT GetSteamUILanguage(SimSelf) {
 
 } // namespace sim_utils009
 
+void simStorePageOpened(uint32_t appId) {
+    SimDlc* dlc = findDlc(appId);
+    if (dlc == nullptr || !dlc->buysInStore || dlc->owned)
+        return;
+    dlc->owned = true;
+    dlc->purchaseTime = dlc->storeTime;
+    simLogLine("the player buys DLC %u in the store", static_cast<unsigned>(appId));
+}
+
 void simResetApps() {
     g_app = SimApp();
     g_appTexts.clear();
@@ -382,7 +393,15 @@ void STEAMSIM_API steamsim_add_dlc(uint32_t appId, const char* name, int owned, 
     }
     *dlc = {appId,          keep(name),
             owned != 0,     owned != 0 && installed != 0,
-            available != 0, owned != 0 ? purchaseTime : 0};
+            available != 0, owned != 0 ? purchaseTime : 0,
+            false,          0};
+}
+
+void STEAMSIM_API steamsim_buy_dlc_in_store(uint32_t appId, uint32_t purchaseTime) {
+    if (SimDlc* dlc = findDlc(appId)) {
+        dlc->buysInStore = true;
+        dlc->storeTime = purchaseTime;
+    }
 }
 
 int STEAMSIM_API steamsim_dlc_installed(uint32_t appId) {

@@ -12,5 +12,9 @@ enum {
     kSimAppTextBytes = 16 * 1024, // DLC names, languages, branch, folder, launch parameters
 };
 
+// The game opened a store page in the overlay: the player buys the DLC there when the world says
+// so (steamsim_buy_dlc_in_store).
+void simStorePageOpened(uint32_t appId);
+
 // Back to the app steamsim.h describes; called by steamsim_reset.
 void simResetApps();

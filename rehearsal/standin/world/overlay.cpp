@@ -8,6 +8,7 @@
 
 #include "rehearsal/standin/slots/interfaces.h"
 #include "rehearsal/standin/world/answers.h"
+#include "rehearsal/standin/world/apps.h"
 #include "rehearsal/standin/world/log.h"
 #include "rehearsal/standin/world/world.h"
 
@@ -149,6 +150,8 @@ void SIM_SLOT ActivateGameOverlayToStore(SimSelf, AppId_t app, int32_t flag) {
     static const char* const kFlags[] = {"", ", add to cart", ", add to cart and show the cart"};
     simNotice("overlay: store page of app %u%s", static_cast<unsigned>(app),
               flag >= 0 && flag <= 2 ? kFlags[flag] : ", an unknown flag");
+    if (g_simConfig.overlayEnabled)
+        simStorePageOpened(app);
     simGameOpensOverlay();
 }
 
