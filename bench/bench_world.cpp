@@ -5,6 +5,7 @@
 // missing, so no benchmark runs against a half-made world.
 #include "bench/bench_world.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -43,6 +44,10 @@ char g_dlcText[16] = "1234560";
 char g_languageText[64];
 EngineString g_dlcRecord = {{0, 0, 0}, g_dlcText, sizeof(g_dlcText)};
 EngineString g_languageRecord = {{0, 0, 0}, g_languageText, sizeof(g_languageText)};
+char g_cloudFileText[16] = "save.txt";
+char g_fileSizeText[64];
+EngineString g_cloudFileRecord = {{0, 0, 0}, g_cloudFileText, sizeof(g_cloudFileText)};
+EngineString g_fileSizeRecord = {{0, 0, 0}, g_fileSizeText, sizeof(g_fileSizeText)};
 
 SteamDirect g_steam;
 
@@ -121,6 +126,13 @@ bool prepare(std::string& error) {
     steamsim_add_dlc(kDlc, "Night Tracks", 1, 1, 1, 1600000100u);
     steamsim_add_dlc(kDlc + 1, "Season Pass", 0, 0, 1, 0);
     steamsim_set_languages(kGameLanguage, "english,german", "english");
+    {
+        const std::string save(static_cast<size_t>(atoi(kCloudFileSize)), 's');
+        steamsim_add_cloud_file("profile.json", "{}", 2, 1700000000, 1);
+        steamsim_add_cloud_file(kCloudFile, save.data(), static_cast<int>(save.size()), 1700000100,
+                                1);
+        steamsim_add_cloud_file("settings.ini", "volume=8", 8, 1700000200, 0);
+    }
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -136,9 +148,11 @@ bool prepare(std::string& error) {
     g_steam.stats = client->GetISteamUserStats(user, pipe, "STEAMUSERSTATS_INTERFACE_VERSION011");
     g_steam.friends = client->GetISteamFriends(user, pipe, "SteamFriends015");
     g_steam.apps = client->GetISteamApps(user, pipe, "STEAMAPPS_INTERFACE_VERSION008");
+    g_steam.remoteStorage =
+        client->GetISteamRemoteStorage(user, pipe, "STEAMREMOTESTORAGE_INTERFACE_VERSION014");
     ISteamUtils* utils = client->GetISteamUtils(pipe, "SteamUtils009");
     if (g_steam.stats == nullptr || g_steam.friends == nullptr || g_steam.apps == nullptr ||
-        utils == nullptr) {
+        g_steam.remoteStorage == nullptr || utils == nullptr) {
         error = "the Steam client withheld an interface";
         return false;
     }
@@ -208,7 +222,11 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastSubscribed", g_least.subscribed) &&
                        resolve(leastLibrary, "tavrixLeastDlcInstalled", g_least.dlcInstalled) &&
                        resolve(leastLibrary, "tavrixLeastDlcCount", g_least.dlcCount) &&
-                       resolve(leastLibrary, "tavrixLeastGameLanguage", g_least.gameLanguage);
+                       resolve(leastLibrary, "tavrixLeastGameLanguage", g_least.gameLanguage) &&
+                       resolve(leastLibrary, "tavrixLeastCloudEnabled", g_least.cloudEnabled) &&
+                       resolve(leastLibrary, "tavrixLeastFileCount", g_least.fileCount) &&
+                       resolve(leastLibrary, "tavrixLeastFileExists", g_least.fileExists) &&
+                       resolve(leastLibrary, "tavrixLeastFileSize", g_least.fileSize);
     if (!least) {
         error = "the least library lacks a function";
         return false;

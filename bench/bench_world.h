@@ -77,6 +77,10 @@ struct LeastReaders {
     Signature::isDlcInstalled* volatile dlcInstalled;
     Signature::getDLCCount* volatile dlcCount;
     Signature::getCurrentGameLanguage* volatile gameLanguage;
+    Signature::isCloudEnabledForApp* volatile cloudEnabled;
+    Signature::getFileCount* volatile fileCount;
+    Signature::fileExists* volatile fileExists;
+    Signature::getFileSize* volatile fileSize;
 };
 extern LeastReaders g_least;
 
@@ -99,6 +103,14 @@ const char* const kGameLanguage = "german";
 extern EngineString g_dlcRecord;
 extern char g_languageText[64];
 extern EngineString g_languageRecord;
+// The cloud's files: the one the readers name, as a script hands its name over, and the 64-byte
+// record getFileSize writes into.
+const int kCloudFiles = 3;
+const char* const kCloudFile = "save.txt";
+const char* const kCloudFileSize = "4200000"; // past the number's range: only text holds it
+extern EngineString g_cloudFileRecord;
+extern char g_fileSizeText[64];
+extern EngineString g_fileSizeRecord;
 
 // ---- Steam called directly ----
 
@@ -106,6 +118,7 @@ struct SteamDirect {
     ISteamUserStats* stats;
     ISteamFriends* friends;
     ISteamApps* apps;
+    ISteamRemoteStorage* remoteStorage;
     uint64_t board;
     uint32_t appId;
     // False when StoreStats after SetAchievement queues no UserAchievementStored_t in this
@@ -297,6 +310,21 @@ void dlcCountLeast(benchmark::State& state);
 void gameLanguageFloor(benchmark::State& state);
 void gameLanguagePlugin(benchmark::State& state);
 void gameLanguageLeast(benchmark::State& state);
+
+// The cloud's readers, each side, defined in cloud_paths.cpp.
+void cloudEnabledFloor(benchmark::State& state);
+void cloudEnabledPlugin(benchmark::State& state);
+void cloudEnabledLeast(benchmark::State& state);
+void fileCountFloor(benchmark::State& state);
+void fileCountPlugin(benchmark::State& state);
+void fileCountLeast(benchmark::State& state);
+void fileExistsFloor(benchmark::State& state);
+void fileExistsPlugin(benchmark::State& state);
+void fileExistsLeast(benchmark::State& state);
+void fileSizeFloor(benchmark::State& state);
+void fileSizePlugin(benchmark::State& state);
+void fileSizeLeast(benchmark::State& state);
+void readStatusPlugin(benchmark::State& state);
 
 // The least readers' paths, defined in least_paths.cpp.
 void itemNameLeast(benchmark::State& state);

@@ -113,6 +113,35 @@ LEAST_EXPORT EngineNumber tavrixLeastDlcCount() {
     return apps != nullptr ? engineFromInt(apps->GetDLCCount()) : kEngineFalse;
 }
 
+// The cloud's readers: a file's name is taken from its record, a size written as decimal text.
+LEAST_EXPORT EngineNumber tavrixLeastCloudEnabled() {
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    return engineFromBool(storage != nullptr && storage->IsCloudEnabledForApp());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFileCount() {
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    return storage != nullptr ? engineFromInt(storage->GetFileCount()) : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFileExists(EngineString* file) {
+    const char* name = engineStringText(file);
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    return engineFromBool(name != nullptr && storage != nullptr && storage->FileExists(name));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFileSize(EngineString* file, EngineString* out) {
+    const char* name = engineStringText(file);
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    if (name == nullptr || storage == nullptr)
+        return kEngineFalse;
+    const int32_t size = storage->GetFileSize(name);
+    char digits[24];
+    return size > 0 ? copyWithinCapacity(out, decimalText(static_cast<uint64_t>(size),
+                                                           digits + sizeof(digits) - 1))
+                    : kEngineFalse;
+}
+
 LEAST_EXPORT EngineNumber tavrixLeastGameLanguage(EngineString* out) {
     ISteamApps* apps = steamContext().apps;
     if (apps == nullptr)

@@ -45,6 +45,13 @@ const Pair kPairs[] = {
     {"dlc_count", "getDLCCount", dlcCountPlugin, dlcCountFloor, false, dlcCountLeast},
     {"game_language", "getCurrentGameLanguage, 64 bytes", gameLanguagePlugin, gameLanguageFloor,
      false, gameLanguageLeast},
+    {"cloud_enabled", "isCloudEnabledForApp", cloudEnabledPlugin, cloudEnabledFloor, false,
+     cloudEnabledLeast},
+    {"file_count", "getFileCount", fileCountPlugin, fileCountFloor, false, fileCountLeast},
+    {"file_exists", "fileExists(\"save.txt\")", fileExistsPlugin, fileExistsFloor, false,
+     fileExistsLeast},
+    {"file_size", "getFileSize, 64 bytes", fileSizePlugin, fileSizeFloor, false, fileSizeLeast},
+    {"file_read_status", "getFileReadStatus", readStatusPlugin, emptyFloor0, false},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 
