@@ -30,8 +30,7 @@ void cloudEnabledPlugin(benchmark::State& state) {
 void cloudEnabledLeast(benchmark::State& state) {
     timeLeast(
         state, [] { return g_least.cloudEnabled(); },
-        [](EngineNumber on) { return on == kEngineTrue; },
-        "the least reader found the cloud off");
+        [](EngineNumber on) { return on == kEngineTrue; }, "the least reader found the cloud off");
 }
 
 void fileCountFloor(benchmark::State& state) {
@@ -73,7 +72,8 @@ void fileExistsPlugin(benchmark::State& state) {
     ContextInitTally tally(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(g_plugin.fileExists(&g_cloudFileRecord));
-    check(state, g_plugin.fileExists(&g_cloudFileRecord) == kEngineTrue, "the plugin found no file");
+    check(state, g_plugin.fileExists(&g_cloudFileRecord) == kEngineTrue,
+          "the plugin found no file");
 }
 
 void fileExistsLeast(benchmark::State& state) {

@@ -138,7 +138,7 @@ LEAST_EXPORT EngineNumber tavrixLeastFileSize(EngineString* file, EngineString* 
     const int32_t size = storage->GetFileSize(name);
     char digits[24];
     return size > 0 ? copyWithinCapacity(out, decimalText(static_cast<uint64_t>(size),
-                                                           digits + sizeof(digits) - 1))
+                                                          digits + sizeof(digits) - 1))
                     : kEngineFalse;
 }
 
