@@ -21,7 +21,7 @@
 #include <string>
 
 // The steam_api file name of this build (steam_api.dll, steam_api64.dll, libsteam_api.so) and
-// our client library's (steamclient64.dll, steamclient.so; none in the 32-bit build).
+// our client library's (steamclient.dll, steamclient64.dll, steamclient.so).
 std::string steamLibraryFileName();
 std::string steamClientFileName();
 

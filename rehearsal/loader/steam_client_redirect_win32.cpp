@@ -174,7 +174,7 @@ std::string steamClientFileName() {
 #if defined(_WIN64)
     return "steamclient64.dll";
 #else
-    return "";
+    return "steamclient.dll";
 #endif
 }
 

@@ -38,8 +38,9 @@ int usage(const char* problem) {
           "                 its parent folder)\n"
           "  --sdk158       play the stand-in's steam_api as Valve's has been since SDK 1.58\n"
           "                 (no SteamAPI_Init), from the folder sdk158 beside this program\n"
-          "  --steam-library PATH  play through this steam_api of Valve's (libsteam_api.so,\n"
-          "                 steam_api64.dll) with the stand-in as the Steam client behind it\n"
+          "  --steam-library PATH  play through this steam_api of Valve's (steam_api.dll,\n"
+          "                 libsteam_api.so, steam_api64.dll) with the stand-in as the Steam\n"
+          "                 client behind it\n"
           "  --trace        also show each Steam call the stand-in received\n"
           "  Exit status: 0 all expects held, 1 something failed, 2 the script cannot run,\n"
           "  3 the plugin crashed.\n",
@@ -62,11 +63,6 @@ bool loadSteam(const std::string& steamLibrary, bool newer, DynamicLibrary& stea
     if (steamLibrary.empty()) {
         const std::string face = here + (newer ? "sdk158/" : "") + steamLibraryFileName();
         return bindSteamsim(face, error) && steamApi.open(face, error);
-    }
-    if (steamClientFileName().empty()) {
-        error = "--steam-library: this runner plays through its own stand-in only (no 32-bit "
-                "library of Valve's could be checked)";
-        return false;
     }
     const std::string client = here + steamClientFileName();
     const std::string library = absolutePath(steamLibrary);

@@ -1,11 +1,15 @@
 # Plays an example through one of Valve's libraries and checks that nothing outside the runner's
 # own process was set up for it: natively a fresh HOME stays empty (no ~/.steam made); under
-# wine64 no ~/.steam either, and the prefix's registry gains no
+# Wine (32-bit or wine64) no ~/.steam either, and the prefix's registry gains no
 # HKCU\Software\Valve\Steam\ActiveProcess key.
 #
 #   cmake -DPROGRAM=... -DLIBRARY=... -DSCRIPT=... -DSCRATCH=... [-DEMULATOR=...] [-DPREFIX=...]
 #         -P steam_untouched.cmake
+# Without PREFIX under an emulator, the prefix is WINEPREFIX's.
 cmake_minimum_required(VERSION 3.20)
+if(EMULATOR AND NOT PREFIX AND DEFINED ENV{WINEPREFIX})
+  set(PREFIX $ENV{WINEPREFIX})
+endif()
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${SCRATCH} ${EMULATOR} ${PROGRAM}

@@ -1,5 +1,5 @@
 // The Steam client face: the stand-in as the Steam client library that Valve's own steam_api
-// loads (steamclient64.dll, steamclient.so). It serves:
+// loads (steamclient.dll, steamclient64.dll, steamclient.so). It serves:
 // - start: Valve's library starts Steam by connecting to the global user, and stops it by
 //   releasing that user or closing every pipe; no pipe is made while Steam is unavailable;
 // - dispatch: Valve's library registers and dispatches itself; this face hands it one message at
