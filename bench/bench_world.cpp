@@ -48,6 +48,8 @@ char g_cloudFileText[16] = "save.txt";
 char g_fileSizeText[64];
 EngineString g_cloudFileRecord = {{0, 0, 0}, g_cloudFileText, sizeof(g_cloudFileText)};
 EngineString g_fileSizeRecord = {{0, 0, 0}, g_fileSizeText, sizeof(g_fileSizeText)};
+char g_countryText[64];
+EngineString g_countryRecord = {{0, 0, 0}, g_countryText, sizeof(g_countryText)};
 
 SteamDirect g_steam;
 
@@ -133,6 +135,10 @@ bool prepare(std::string& error) {
                                 1);
         steamsim_add_cloud_file("settings.ini", "volume=8", 8, 1700000200, 0);
     }
+    for (int i = 0; i < kFriends; ++i)
+        steamsim_add_user(kFriendBase + i, ("Friend " + std::to_string(i)).c_str(), nullptr, 1, 0);
+    steamsim_set_country(kCountry);
+    steamsim_set_machine(1, 0, 0, kBattery);
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -151,8 +157,11 @@ bool prepare(std::string& error) {
     g_steam.remoteStorage =
         client->GetISteamRemoteStorage(user, pipe, "STEAMREMOTESTORAGE_INTERFACE_VERSION014");
     ISteamUtils* utils = client->GetISteamUtils(pipe, "SteamUtils009");
+    g_steam.utils = utils;
+    g_steam.utils010 =
+        reinterpret_cast<ISteamUtils010*>(client->GetISteamUtils(pipe, "SteamUtils010"));
     if (g_steam.stats == nullptr || g_steam.friends == nullptr || g_steam.apps == nullptr ||
-        g_steam.remoteStorage == nullptr || utils == nullptr) {
+        g_steam.remoteStorage == nullptr || utils == nullptr || g_steam.utils010 == nullptr) {
         error = "the Steam client withheld an interface";
         return false;
     }
@@ -226,7 +235,11 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastCloudEnabled", g_least.cloudEnabled) &&
                        resolve(leastLibrary, "tavrixLeastFileCount", g_least.fileCount) &&
                        resolve(leastLibrary, "tavrixLeastFileExists", g_least.fileExists) &&
-                       resolve(leastLibrary, "tavrixLeastFileSize", g_least.fileSize);
+                       resolve(leastLibrary, "tavrixLeastFileSize", g_least.fileSize) &&
+                       resolve(leastLibrary, "tavrixLeastFriendCount", g_least.friendCount) &&
+                       resolve(leastLibrary, "tavrixLeastCountry", g_least.country) &&
+                       resolve(leastLibrary, "tavrixLeastBattery", g_least.battery) &&
+                       resolve(leastLibrary, "tavrixLeastSteamDeck", g_least.steamDeck);
     if (!least) {
         error = "the least library lacks a function";
         return false;

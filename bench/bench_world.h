@@ -81,6 +81,10 @@ struct LeastReaders {
     Signature::getFileCount* volatile fileCount;
     Signature::fileExists* volatile fileExists;
     Signature::getFileSize* volatile fileSize;
+    Signature::getFriendCount* volatile friendCount;
+    Signature::getIPCountry* volatile country;
+    Signature::getCurrentBatteryPower* volatile battery;
+    Signature::isSteamRunningOnSteamDeck* volatile steamDeck;
 };
 extern LeastReaders g_least;
 
@@ -111,6 +115,14 @@ const char* const kCloudFileSize = "4200000"; // past the number's range: only t
 extern EngineString g_cloudFileRecord;
 extern char g_fileSizeText[64];
 extern EngineString g_fileSizeRecord;
+// The player's friends (users of their own, on no board), the country and the 64-byte record
+// getIPCountry writes into, the battery charge; Steam runs on a Steam Deck.
+const int kFriends = 3;
+const uint64_t kFriendBase = 76561198000000200ull;
+const char* const kCountry = "SE";
+const int kBattery = 64;
+extern char g_countryText[64];
+extern EngineString g_countryRecord;
 
 // ---- Steam called directly ----
 
@@ -119,6 +131,8 @@ struct SteamDirect {
     ISteamFriends* friends;
     ISteamApps* apps;
     ISteamRemoteStorage* remoteStorage;
+    ISteamUtils* utils;
+    ISteamUtils010* utils010;
     uint64_t board;
     uint32_t appId;
     // False when StoreStats after SetAchievement queues no UserAchievementStored_t in this
@@ -325,6 +339,20 @@ void fileSizeFloor(benchmark::State& state);
 void fileSizePlugin(benchmark::State& state);
 void fileSizeLeast(benchmark::State& state);
 void readStatusPlugin(benchmark::State& state);
+// The overlay's, the friends' and the machine's readers, defined in overlay_paths.cpp.
+void overlayActivePlugin(benchmark::State& state);
+void friendCountFloor(benchmark::State& state);
+void friendCountPlugin(benchmark::State& state);
+void friendCountLeast(benchmark::State& state);
+void countryFloor(benchmark::State& state);
+void countryPlugin(benchmark::State& state);
+void countryLeast(benchmark::State& state);
+void batteryFloor(benchmark::State& state);
+void batteryPlugin(benchmark::State& state);
+void batteryLeast(benchmark::State& state);
+void steamDeckFloor(benchmark::State& state);
+void steamDeckPlugin(benchmark::State& state);
+void steamDeckLeast(benchmark::State& state);
 
 // The least readers' paths, defined in least_paths.cpp.
 void itemNameLeast(benchmark::State& state);

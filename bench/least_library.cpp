@@ -10,6 +10,7 @@
 #include "tavrix/engine/engine_number.h"
 #include "tavrix/engine/engine_string.h"
 #include "tavrix/steam/steam_context.h"
+#include "tavrix/steam/utils010_context.h"
 
 #define LEAST_EXPORT __attribute__((visibility("default")))
 
@@ -147,5 +148,28 @@ LEAST_EXPORT EngineNumber tavrixLeastGameLanguage(EngineString* out) {
     if (apps == nullptr)
         return kEngineFalse;
     return copyWithinCapacity(out, apps->GetCurrentGameLanguage());
+}
+
+// The friends' and the machine's readers.
+LEAST_EXPORT EngineNumber tavrixLeastFriendCount() {
+    ISteamFriends* friends = steamContext().friends;
+    return friends != nullptr ? engineFromInt(friends->GetFriendCount(k_EFriendFlagImmediate)) : 0;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastCountry(EngineString* out) {
+    ISteamUtils* utils = steamContext().utils;
+    if (engineStringText(out) == nullptr || utils == nullptr)
+        return kEngineFalse;
+    return copyWithinCapacity(out, utils->GetIPCountry());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastBattery() {
+    ISteamUtils* utils = steamContext().utils;
+    return utils != nullptr ? engineFromInt(utils->GetCurrentBatteryPower()) : kEngineError;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastSteamDeck() {
+    ISteamUtils010* utils = steamUtils010();
+    return engineFromBool(utils != nullptr && utils->IsSteamRunningOnSteamDeck());
 }
 }

@@ -52,6 +52,13 @@ const Pair kPairs[] = {
      fileExistsLeast},
     {"file_size", "getFileSize, 64 bytes", fileSizePlugin, fileSizeFloor, false, fileSizeLeast},
     {"file_read_status", "getFileReadStatus", readStatusPlugin, emptyFloor0, false},
+    {"overlay_active", "isOverlayActive", overlayActivePlugin, emptyFloor0, false},
+    {"friend_count", "getFriendCount", friendCountPlugin, friendCountFloor, false,
+     friendCountLeast},
+    {"ip_country", "getIPCountry, 64 bytes", countryPlugin, countryFloor, false, countryLeast},
+    {"battery", "getCurrentBatteryPower", batteryPlugin, batteryFloor, false, batteryLeast},
+    {"steam_deck", "isSteamRunningOnSteamDeck", steamDeckPlugin, steamDeckFloor, false,
+     steamDeckLeast},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 
