@@ -386,6 +386,44 @@ std::vector<NamedSequence> seedSequences() {
           kPump,
           makeStep(StepKind::getFileReadStatus),
           makeStep(StepKind::takeFileRead, kOutExactFit)}},
+        // The overlay opened by the game and by the player's key, an opening while it is open,
+        // answers of each size and an unpaired "closed", a shutdown while it is open; rich
+        // presence past Steam's 20 keys; IDs as text that are none; the overlay switched off.
+        {"overlay-and-presence",
+         join({{init,
+                makeStep(StepKind::activateGameOverlayToStore, 0, kInExactFit, 1024),
+                kPump,
+                makeStep(StepKind::isOverlayActive),
+                makeStep(StepKind::activateGameOverlay, 0, kInRoomy),
+                kPump,
+                kPump,
+                makeStep(StepKind::isOverlayActive),
+                makeStep(StepKind::playerOpensOverlay, 2),
+                kPump,
+                makeStep(StepKind::queueOverlay, 0, 0),
+                kPump,
+                makeStep(StepKind::isOverlayActive),
+                makeStep(StepKind::queueOverlay, 1, 2),
+                kPump,
+                makeStep(StepKind::shutdownSteam),
+                makeStep(StepKind::isOverlayActive),
+                init,
+                makeStep(StepKind::setPlayedWith, 6, kInExactFit),
+                makeStep(StepKind::activateGameOverlayToUser, 1, kInExactFit, 4, kInExactFit),
+                makeStep(StepKind::getFriendSteamID, 1024, kOutExactFitLess1),
+                makeStep(StepKind::getFriendPersonaName, 4096, kOutExactFit)},
+               [] {
+                   Sequence keys;
+                   for (int key = 5; key < 26; ++key)
+                       keys.push_back(
+                           makeStep(StepKind::setRichPresence, key, kInExactFit, 0, kInRoomy));
+                   return keys;
+               }(),
+               {makeStep(StepKind::setRichPresence, 5, kInExactFit, 1, kInExactFit),
+                makeStep(StepKind::setRichPresence, 25, kInExactFit, 0, kInExactFit),
+                makeStep(StepKind::clearRichPresence), makeStep(StepKind::setOverlay, 0),
+                makeStep(StepKind::activateGameOverlay, 0, kInExactFit), kPump,
+                makeStep(StepKind::isOverlayActive), makeStep(StepKind::isOverlayEnabled)}})},
     };
 }
 
