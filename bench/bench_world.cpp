@@ -50,6 +50,13 @@ EngineString g_cloudFileRecord = {{0, 0, 0}, g_cloudFileText, sizeof(g_cloudFile
 EngineString g_fileSizeRecord = {{0, 0, 0}, g_fileSizeText, sizeof(g_fileSizeText)};
 char g_countryText[64];
 EngineString g_countryRecord = {{0, 0, 0}, g_countryText, sizeof(g_countryText)};
+char g_launchKeyText[16] = "track";
+char g_outText[128];
+char g_secondText[128];
+EngineString g_launchKeyRecord = {{0, 0, 0}, g_launchKeyText, sizeof(g_launchKeyText)};
+EngineString g_outRecord = {{0, 0, 0}, g_outText, sizeof(g_outText)};
+EngineString g_secondRecord = {{0, 0, 0}, g_secondText, sizeof(g_secondText)};
+ScriptFunction<TextOut>* volatile g_floorReadText;
 
 SteamDirect g_steam;
 
@@ -125,7 +132,7 @@ bool prepare(std::string& error) {
     steamsim_add_achievement(kAchievement, kAchievementName, "Win one game", 0, 0,
                              kAchievementPercent);
     steamsim_add_dlc(kDlc - 1, "Soundtrack", 1, 1, 1, 1600000000u);
-    steamsim_add_dlc(kDlc, "Night Tracks", 1, 1, 1, 1600000100u);
+    steamsim_add_dlc(kDlc, kDlcName, 1, 1, 1, kDlcPurchaseTime);
     steamsim_add_dlc(kDlc + 1, "Season Pass", 0, 0, 1, 0);
     steamsim_set_languages(kGameLanguage, "english,german", "english");
     {
@@ -139,6 +146,8 @@ bool prepare(std::string& error) {
         steamsim_add_user(kFriendBase + i, ("Friend " + std::to_string(i)).c_str(), nullptr, 1, 0);
     steamsim_set_country(kCountry);
     steamsim_set_machine(1, 0, 0, kBattery);
+    steamsim_set_launch_param(kLaunchKey, kLaunchValue);
+    steamsim_set_install_dir(kInstallDir);
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -208,7 +217,8 @@ bool prepare(std::string& error) {
     const bool floors = resolve(floorLibrary, "tavrixFloorRead0", g_floorRead0) &&
                         resolve(floorLibrary, "tavrixFloorRead1", g_floorRead1) &&
                         resolve(floorLibrary, "tavrixFloorRead2", g_floorRead2) &&
-                        resolve(floorLibrary, "tavrixFloorWriteKept", g_floorWriteKept);
+                        resolve(floorLibrary, "tavrixFloorWriteKept", g_floorWriteKept) &&
+                        resolve(floorLibrary, "tavrixFloorReadText", g_floorReadText);
     if (!floors) {
         error = "the floor library lacks a function";
         return false;
@@ -239,7 +249,14 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastFriendCount", g_least.friendCount) &&
                        resolve(leastLibrary, "tavrixLeastCountry", g_least.country) &&
                        resolve(leastLibrary, "tavrixLeastBattery", g_least.battery) &&
-                       resolve(leastLibrary, "tavrixLeastSteamDeck", g_least.steamDeck);
+                       resolve(leastLibrary, "tavrixLeastSteamDeck", g_least.steamDeck) &&
+                       resolve(leastLibrary, "tavrixLeastSubscribedApp", g_least.subscribedApp) &&
+                       resolve(leastLibrary, "tavrixLeastAppOwner", g_least.appOwner) &&
+                       resolve(leastLibrary, "tavrixLeastPurchaseTime", g_least.purchaseTime) &&
+                       resolve(leastLibrary, "tavrixLeastInstallDir", g_least.installDir) &&
+                       resolve(leastLibrary, "tavrixLeastLaunchParam", g_least.launchParam) &&
+                       resolve(leastLibrary, "tavrixLeastDlcData", g_least.dlcData) &&
+                       resolve(leastLibrary, "tavrixLeastUiLanguage", g_least.uiLanguage);
     if (!least) {
         error = "the least library lacks a function";
         return false;

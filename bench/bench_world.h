@@ -85,6 +85,13 @@ struct LeastReaders {
     Signature::getIPCountry* volatile country;
     Signature::getCurrentBatteryPower* volatile battery;
     Signature::isSteamRunningOnSteamDeck* volatile steamDeck;
+    Signature::isSubscribedApp* volatile subscribedApp;
+    Signature::getAppOwner* volatile appOwner;
+    Signature::getEarliestPurchaseUnixTime* volatile purchaseTime;
+    Signature::getAppInstallDir* volatile installDir;
+    Signature::getLaunchQueryParam* volatile launchParam;
+    Signature::getDLCData* volatile dlcData;
+    Signature::getSteamUILanguage* volatile uiLanguage;
 };
 extern LeastReaders g_least;
 
@@ -123,6 +130,20 @@ const char* const kCountry = "SE";
 const int kBattery = 64;
 extern char g_countryText[64];
 extern EngineString g_countryRecord;
+// The launch parameter's key as a script hands it over, and two 128-byte records the app's
+// other readers write into.
+const uint32_t kDlcPurchaseTime = 1600000100u;
+const char* const kLaunchKey = "track";
+const char* const kLaunchValue = "canyon";
+const char* const kInstallDir = "C:\\Games\\Tavrix Racer";
+const char* const kDlcName = "Night Tracks";
+extern EngineString g_launchKeyRecord;
+extern char g_outText[128];
+extern EngineString g_outRecord;
+extern char g_secondText[128];
+extern EngineString g_secondRecord;
+// An empty function of takeInstalledDLC's type, in the floor library.
+extern ScriptFunction<TextOut>* volatile g_floorReadText;
 
 // ---- Steam called directly ----
 
@@ -324,6 +345,29 @@ void dlcCountLeast(benchmark::State& state);
 void gameLanguageFloor(benchmark::State& state);
 void gameLanguagePlugin(benchmark::State& state);
 void gameLanguageLeast(benchmark::State& state);
+void subscribedAppFloor(benchmark::State& state);
+void subscribedAppPlugin(benchmark::State& state);
+void subscribedAppLeast(benchmark::State& state);
+void appOwnerFloor(benchmark::State& state);
+void appOwnerPlugin(benchmark::State& state);
+void appOwnerLeast(benchmark::State& state);
+void purchaseTimeFloor(benchmark::State& state);
+void purchaseTimePlugin(benchmark::State& state);
+void purchaseTimeLeast(benchmark::State& state);
+void installDirFloor(benchmark::State& state);
+void installDirPlugin(benchmark::State& state);
+void installDirLeast(benchmark::State& state);
+void launchParamFloor(benchmark::State& state);
+void launchParamPlugin(benchmark::State& state);
+void launchParamLeast(benchmark::State& state);
+void dlcDataFloor(benchmark::State& state);
+void dlcDataPlugin(benchmark::State& state);
+void dlcDataLeast(benchmark::State& state);
+void uiLanguageFloor(benchmark::State& state);
+void uiLanguagePlugin(benchmark::State& state);
+void uiLanguageLeast(benchmark::State& state);
+void takeInstalledFloor(benchmark::State& state);
+void takeInstalledPlugin(benchmark::State& state);
 
 // The cloud's readers, each side, defined in cloud_paths.cpp.
 void cloudEnabledFloor(benchmark::State& state);

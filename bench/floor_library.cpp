@@ -18,6 +18,10 @@ FLOOR_EXPORT EngineNumber tavrixFloorRead1(EngineNumber) {
 FLOOR_EXPORT EngineNumber tavrixFloorRead2(EngineNumber, EngineNumber) {
     return kEngineFalse;
 }
+// A reader of a text that, as takeInstalledDLC with nothing waiting, writes nothing.
+FLOOR_EXPORT EngineNumber tavrixFloorReadText(EngineString*) {
+    return kEngineFalse;
+}
 // What any writer of a kept text must do, and no more.
 FLOOR_EXPORT EngineNumber tavrixFloorWriteKept(EngineString* record) {
     static char kept[128] = "Weekly";

@@ -19,6 +19,21 @@ namespace {
 uint64_t g_board; // the board and the user the floors ask about
 uint64_t g_user;
 
+// The app ID a record names, under the plugin's rule.
+bool appIdOf(EngineString* record, AppId_t& app) {
+    const char* text = engineStringText(record);
+    uint64_t value = 0;
+    if (text == nullptr || !decimalValue(text, UINT32_MAX, value))
+        return false;
+    app = static_cast<AppId_t>(value);
+    return true;
+}
+
+EngineNumber copyDecimal(EngineString* out, uint64_t value) {
+    char digits[24];
+    return copyWithinCapacity(out, decimalText(value, digits + sizeof(digits) - 1));
+}
+
 } // namespace
 
 extern "C" {
@@ -171,5 +186,64 @@ LEAST_EXPORT EngineNumber tavrixLeastBattery() {
 LEAST_EXPORT EngineNumber tavrixLeastSteamDeck() {
     ISteamUtils010* utils = steamUtils010();
     return engineFromBool(utils != nullptr && utils->IsSteamRunningOnSteamDeck());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastSubscribedApp(EngineString* appId) {
+    AppId_t app = 0;
+    ISteamApps* apps = steamContext().apps;
+    return appIdOf(appId, app) && apps != nullptr ? engineFromBool(apps->BIsSubscribedApp(app))
+                                                  : kEngineError;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastAppOwner(EngineString* out) {
+    ISteamApps* apps = steamContext().apps;
+    return apps != nullptr ? copyDecimal(out, steamAppOwner(*apps)) : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastPurchaseTime(EngineString* appId, EngineString* out) {
+    AppId_t app = 0;
+    ISteamApps* apps = steamContext().apps;
+    if (!appIdOf(appId, app) || apps == nullptr)
+        return kEngineFalse;
+    return copyDecimal(out, apps->GetEarliestPurchaseUnixTime(app));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastInstallDir(EngineString* appId, EngineString* out) {
+    AppId_t app = 0;
+    ISteamApps* apps = steamContext().apps;
+    char folder[1024];
+    if (!appIdOf(appId, app) || apps == nullptr ||
+        apps->GetAppInstallDir(app, folder, sizeof(folder)) == 0)
+        return kEngineFalse;
+    folder[sizeof(folder) - 1] = '\0';
+    return copyWithinCapacity(out, folder);
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastLaunchParam(EngineString* key, EngineString* out) {
+    const char* name = engineStringText(key);
+    ISteamApps* apps = steamContext().apps;
+    if (name == nullptr || apps == nullptr)
+        return kEngineFalse;
+    return copyWithinCapacity(out, apps->GetLaunchQueryParam(name));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastDlcData(EngineNumber index, EngineString* appId,
+                                             EngineString* name) {
+    ISteamApps* apps = steamContext().apps;
+    AppId_t app = 0;
+    bool available = false;
+    char text[1024];
+    if (apps == nullptr ||
+        !apps->BGetDLCDataByIndex(engineToInt(index), &app, &available, text, sizeof(text)))
+        return kEngineError;
+    text[sizeof(text) - 1] = '\0';
+    copyDecimal(appId, app);
+    copyWithinCapacity(name, text);
+    return engineFromBool(available);
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastUiLanguage(EngineString* out) {
+    ISteamUtils* utils = steamContext().utils;
+    return utils != nullptr ? copyWithinCapacity(out, utils->GetSteamUILanguage()) : kEngineFalse;
 }
 }

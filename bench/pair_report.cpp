@@ -59,6 +59,20 @@ const Pair kPairs[] = {
     {"battery", "getCurrentBatteryPower", batteryPlugin, batteryFloor, false, batteryLeast},
     {"steam_deck", "isSteamRunningOnSteamDeck", steamDeckPlugin, steamDeckFloor, false,
      steamDeckLeast},
+    {"subscribed_app", "isSubscribedApp(\"1234560\")", subscribedAppPlugin, subscribedAppFloor,
+     false, subscribedAppLeast},
+    {"app_owner", "getAppOwner, 128 bytes", appOwnerPlugin, appOwnerFloor, false, appOwnerLeast},
+    {"purchase_time", "getEarliestPurchaseUnixTime, 128 bytes", purchaseTimePlugin,
+     purchaseTimeFloor, false, purchaseTimeLeast},
+    {"install_dir", "getAppInstallDir, 128 bytes", installDirPlugin, installDirFloor, false,
+     installDirLeast},
+    {"launch_param", "getLaunchQueryParam, 128 bytes", launchParamPlugin, launchParamFloor, false,
+     launchParamLeast},
+    {"dlc_data", "getDLCData(1), 2 x 128 bytes", dlcDataPlugin, dlcDataFloor, false, dlcDataLeast},
+    {"ui_language", "getSteamUILanguage, 128 bytes", uiLanguagePlugin, uiLanguageFloor, false,
+     uiLanguageLeast},
+    {"take_installed", "takeInstalledDLC, none waiting", takeInstalledPlugin, takeInstalledFloor,
+     false},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 

@@ -45,16 +45,6 @@ bool Apps::appId(AppId_t& app) const {
     return app != 0;
 }
 
-int Apps::subscribedApp(AppId_t app) const {
-    ISteamApps* apps = steamApps();
-    return apps != nullptr ? answer(apps->BIsSubscribedApp(app)) : -1;
-}
-
-int Apps::dlcInstalled(AppId_t app) const {
-    ISteamApps* apps = steamApps();
-    return apps != nullptr ? answer(apps->BIsDlcInstalled(app)) : -1;
-}
-
 bool Apps::owner(CSteamID& id) const {
     ISteamApps* apps = steamApps();
     id = apps != nullptr ? steamAppOwner(*apps) : 0;
@@ -91,32 +81,6 @@ const char* Apps::installDir(AppId_t app) {
     return given(text);
 }
 
-const char* Apps::launchParam(const char* key) const {
-    ISteamApps* apps = steamApps();
-    return apps != nullptr ? given(apps->GetLaunchQueryParam(key)) : nullptr;
-}
-
-const char* Apps::gameLanguage() const {
-    ISteamApps* apps = steamApps();
-    return apps != nullptr ? given(apps->GetCurrentGameLanguage()) : nullptr;
-}
-
-const char* Apps::availableLanguages() const {
-    ISteamApps* apps = steamApps();
-    return apps != nullptr ? given(apps->GetAvailableGameLanguages()) : nullptr;
-}
-
-const char* Apps::uiLanguage() const {
-    ISteamUtils* utils = steamContext().utils;
-    return utils != nullptr ? given(utils->GetSteamUILanguage()) : nullptr;
-}
-
-int32_t Apps::dlcCount() const {
-    ISteamApps* apps = steamApps();
-    const int32_t count = apps != nullptr ? apps->GetDLCCount() : 0;
-    return count > 0 ? count : 0;
-}
-
 int Apps::dlcData(int32_t index, AppId_t& app, const char*& name) {
     ISteamApps* apps = steamApps();
     app = 0;
@@ -146,9 +110,7 @@ bool Apps::uninstall(AppId_t app) const {
     return true;
 }
 
-bool Apps::takeInstalled(AppId_t& app) {
-    if (waiting == 0)
-        return false;
+bool Apps::takeOldest(AppId_t& app) {
     app = installs[oldest];
     oldest = (oldest + 1) % kKeptInstalls;
     --waiting;

@@ -11,9 +11,13 @@
 // Installs: every 1005 payload waits until taken, oldest first. At most the newest 16 wait: an
 // install that arrives while 16 wait pushes out the oldest, which is counted as dropped and
 // written to the debug output as "DlcInstalled - dropped <app ID>".
+//
+// The readers a game calls every frame are inline: each pays for one call across the boundary
+// and Steam's own, no more.
 #pragma once
 
 #include "tavrix/steam/steam_callback.h"
+#include "tavrix/steam/steam_context.h"
 
 class Apps {
   public:
@@ -26,8 +30,14 @@ class Apps {
     // The running app's ID; false without the utils interface or for ID 0.
     bool appId(AppId_t& app) const;
     // 1 or 0 as Steam answers for this app ID; -1 without the apps interface.
-    int subscribedApp(AppId_t app) const;
-    int dlcInstalled(AppId_t app) const;
+    int subscribedApp(AppId_t app) const {
+        ISteamApps* apps = steamContext().apps;
+        return apps != nullptr ? (apps->BIsSubscribedApp(app) ? 1 : 0) : -1;
+    }
+    int dlcInstalled(AppId_t app) const {
+        ISteamApps* apps = steamContext().apps;
+        return apps != nullptr ? (apps->BIsDlcInstalled(app) ? 1 : 0) : -1;
+    }
     // The owner of the running copy; false without the apps interface or for owner 0.
     bool owner(CSteamID& id) const;
     bool buildId(int32_t& build) const;
@@ -38,25 +48,42 @@ class Apps {
     // Null when Steam gives no folder (the app is not installed).
     const char* installDir(AppId_t app);
     // Null when the key has no value.
-    const char* launchParam(const char* key) const;
-    const char* gameLanguage() const;
-    const char* availableLanguages() const;
-    const char* uiLanguage() const;
+    const char* launchParam(const char* key) const {
+        ISteamApps* apps = steamContext().apps;
+        return apps != nullptr ? given(apps->GetLaunchQueryParam(key)) : nullptr;
+    }
+    const char* gameLanguage() const {
+        ISteamApps* apps = steamContext().apps;
+        return apps != nullptr ? given(apps->GetCurrentGameLanguage()) : nullptr;
+    }
+    const char* availableLanguages() const {
+        ISteamApps* apps = steamContext().apps;
+        return apps != nullptr ? given(apps->GetAvailableGameLanguages()) : nullptr;
+    }
+    const char* uiLanguage() const {
+        ISteamUtils* utils = steamContext().utils;
+        return utils != nullptr ? given(utils->GetSteamUILanguage()) : nullptr;
+    }
 
-    int32_t dlcCount() const;
+    int32_t dlcCount() const {
+        ISteamApps* apps = steamContext().apps;
+        const int32_t count = apps != nullptr ? apps->GetDLCCount() : 0;
+        return count > 0 ? count : 0;
+    }
     // 1 available, 0 not, -1 for an index Steam has no DLC at; the name as Steam gives it.
     int dlcData(int32_t index, AppId_t& app, const char*& name);
     // True when the request went to Steam.
     bool install(AppId_t app) const;
     bool uninstall(AppId_t app) const;
     // The oldest install still waiting, taken out; false when none waits.
-    bool takeInstalled(AppId_t& app);
+    bool takeInstalled(AppId_t& app) { return waiting != 0 && takeOldest(app); }
     int32_t droppedInstalls() const { return dropped; }
 
     void handleDlcInstalled(DlcInstalled_t* payload);
     const CCallbackBase* binding() const { return installedCallback.base(); }
 
   private:
+    bool takeOldest(AppId_t& app);
     // Steam's text, or null when it gives none or an empty one.
     static const char* given(const char* text) {
         return text != nullptr && text[0] != '\0' ? text : nullptr;
