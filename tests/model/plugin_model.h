@@ -91,6 +91,9 @@ class PluginModel {
     int32_t achievementCount() const;
     int32_t percentagesStatus() const;
     int32_t playersStatus() const;
+    // The cloud's asynchronous write and read statuses.
+    int32_t fileWriteStatus() const { return services_ ? intToNumber(writeStatus_) : 0; }
+    int32_t fileReadStatus() const { return services_ ? intToNumber(readStatus_) : 0; }
     int32_t players() const;
     // getPlayerSteamID and getLeaderboardItem_SteamID into a buffer of `capacity` bytes.
     Outcome playerSteamId(uint32_t capacity) const;

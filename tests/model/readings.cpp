@@ -35,6 +35,8 @@ Readings modelReadings(const PluginModel& m) {
     r.achievementCount = m.achievementCount();
     r.percentagesStatus = m.percentagesStatus();
     r.playersStatus = m.playersStatus();
+    r.fileWriteStatus = m.fileWriteStatus();
+    r.fileReadStatus = m.fileReadStatus();
     r.players = m.players();
     for (int i = 0; i < kReadIndexCount; ++i) {
         r.accountId[i] = m.accountId(kReadIndexes[i]);
@@ -73,6 +75,8 @@ Readings pluginReadings(std::string* problem) {
     r.achievementCount = getAchievementCount();
     r.percentagesStatus = getGlobalAchievementsStatus();
     r.playersStatus = getNumberOfPlayersStatus();
+    r.fileWriteStatus = getFileWriteStatus();
+    r.fileReadStatus = getFileReadStatus();
     r.players = getNumberOfPlayers();
     // One record, reset to stale bytes before each call: as checked as a fresh one, and no
     // allocation per reading.
@@ -159,6 +163,8 @@ std::string compareReadings(const Readings& e, const Readings& a) {
     number(out, "getAchievementCount", 0, e.achievementCount, a.achievementCount);
     number(out, "getGlobalAchievementsStatus", 0, e.percentagesStatus, a.percentagesStatus);
     number(out, "getNumberOfPlayersStatus", 0, e.playersStatus, a.playersStatus);
+    number(out, "getFileWriteStatus", 0, e.fileWriteStatus, a.fileWriteStatus);
+    number(out, "getFileReadStatus", 0, e.fileReadStatus, a.fileReadStatus);
     number(out, "getNumberOfPlayers", 0, e.players, a.players);
     for (int i = 0; i < kReadIndexCount; ++i) {
         const int32_t index = kReadIndexes[i];

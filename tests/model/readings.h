@@ -1,4 +1,4 @@
-// Everything the reading exports report at one moment: the four flags, the seven statuses, the
+// Everything the reading exports report at one moment: the four flags, the nine statuses, the
 // entry count, the achievement count, the number of players, the upload's rank and changed flag,
 // the five slot readers at every slot and at indexes around and far outside 0 to 9, and the
 // player's name and Steam ID; the board's total and name, and each slot's detail count and
@@ -42,6 +42,8 @@ struct Readings {
     int32_t percentagesStatus;
     int32_t playersStatus;
     int32_t players;
+    int32_t fileWriteStatus;
+    int32_t fileReadStatus;
     int32_t accountId[kReadIndexCount];
     int32_t score[kReadIndexCount];
     int32_t rank[kReadIndexCount];
