@@ -66,6 +66,22 @@ TEST_F(CloudTest, AnAsynchronousReadOfAFileTooLongIsRefusedBeforeSteamIsAsked) {
     EXPECT_EQ(data.text(), "bbbbb");
 }
 
+// The longest file one read takes arrives whole, and waits until taken.
+TEST_F(CloudTest, AnAsynchronousReadOfTheLongestFileArrivesWhole) {
+    addFile("big.sav", kMost);
+    start();
+    GuardedRecord name(16, "big.sav");
+    ASSERT_EQ(fileReadAsync(name.get()), kEngineTrue);
+    pump();
+    ASSERT_EQ(getFileReadStatus(), kEngineTrue);
+    GuardedRecord data(kMost + 1, "");
+    EXPECT_EQ(takeFileRead(data.get()), num(kMost));
+    EXPECT_EQ(data.text(), std::string(kMost, 'b'));
+    EXPECT_TRUE(data.intact());
+    EXPECT_TRUE(debugLines().empty());
+    EXPECT_EQ(steamsim_limit_hits(), 0) << steamsim_last_limit();
+}
+
 // A successful answer whose bytes Steam does not hand over (a handle it holds nothing for, or
 // more bytes than one read takes) fails the read: nothing waits to be taken.
 TEST_F(CloudTest, AReadAnswerWhoseBytesSteamCannotHandOverFails) {

@@ -45,7 +45,8 @@ static_assert(sizeof(SimReadDone) == 24, "1332 is 24 bytes");
 const int kWriteDoneId = 1331;
 const int kReadDoneId = 1332;
 
-enum { kMaxReads = 4, kReadBytes = 1024 * 1024 };
+// Room for the largest read the plugin makes (2,097,151 bytes: a count its number holds).
+enum { kMaxReads = 4, kReadBytes = 2 * 1024 * 1024 };
 
 // A read answered with success, whose bytes wait for FileReadAsyncComplete.
 struct KeptRead {
