@@ -1,8 +1,10 @@
 // The app's readers that reach Steam, each beside its floor (the same Steam call made on the
-// interface fetched once) and its least reader: ownership of the game and of a DLC named by its
-// decimal text, whether that DLC is installed, the DLC count and a DLC's data, the owner, the
-// purchase time, the install folder, a launch parameter and the languages. takeInstalledDLC, a
-// state reader, stands beside an empty function. Each checks that it read what Steam holds.
+// interface fetched once) and its least reader: the app ID, ownership of the game and of a DLC
+// named by its decimal text, a license flag (isVACBanned; the others take the same path),
+// whether that DLC is installed, the DLC count and a DLC's data, the owner, the build, the beta
+// branch, the purchase time, the install folder, a launch parameter and the languages.
+// takeInstalledDLC, a state reader, stands beside an empty function. Each checks that it read
+// what Steam holds.
 #include <string.h>
 
 #include <string>
@@ -355,6 +357,117 @@ void takeInstalledPlugin(benchmark::State& state) {
         state, [] { return g_plugin.takeInstalledDLC(&g_outRecord); },
         [](EngineNumber taken) { return taken == kEngineFalse; },
         "the plugin found an install waiting");
+}
+
+void appIdFloor(benchmark::State& state) {
+    timeFloor(
+        state, [] { decimalInto(g_floorText, sizeof(g_floorText), g_steam.utils->GetAppID()); },
+        [] { return floorIs(std::to_string(g_steam.appId).c_str()); },
+        "the floor read the wrong app ID");
+}
+
+void appIdPlugin(benchmark::State& state) {
+    timePlugin(
+        state, [] { return g_plugin.getAppID(&g_outRecord); },
+        [](EngineNumber) { return outIs(std::to_string(g_steam.appId).c_str()); },
+        "the plugin read the wrong app ID");
+}
+
+void appIdLeast(benchmark::State& state) {
+    g_outText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.appId(&g_outRecord); },
+        [](EngineNumber) { return outIs(std::to_string(g_steam.appId).c_str()); },
+        "the least reader read the wrong app ID");
+}
+
+void vacBannedFloor(benchmark::State& state) {
+    bool banned = true;
+    timeFloor(
+        state, [&] { benchmark::DoNotOptimize(banned = g_steam.apps->BIsVACBanned()); },
+        [&] { return !banned; }, "the floor found the player banned");
+}
+
+void vacBannedPlugin(benchmark::State& state) {
+    timePlugin(
+        state, [] { return g_plugin.isVACBanned(); },
+        [](EngineNumber banned) { return banned == kEngineFalse; },
+        "the plugin found the player banned");
+}
+
+void vacBannedLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.vacBanned(); },
+        [](EngineNumber banned) { return banned == kEngineFalse; },
+        "the least reader found the player banned");
+}
+
+void buildIdFloor(benchmark::State& state) {
+    timeFloor(
+        state, [] { decimalInto(g_floorText, sizeof(g_floorText), g_steam.apps->GetAppBuildId()); },
+        [] { return floorIs(std::to_string(kBuildId).c_str()); }, "the floor read the wrong build");
+}
+
+void buildIdPlugin(benchmark::State& state) {
+    timePlugin(
+        state, [] { return g_plugin.getAppBuildId(&g_outRecord); },
+        [](EngineNumber) { return outIs(std::to_string(kBuildId).c_str()); },
+        "the plugin read the wrong build");
+}
+
+void buildIdLeast(benchmark::State& state) {
+    g_outText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.buildId(&g_outRecord); },
+        [](EngineNumber) { return outIs(std::to_string(kBuildId).c_str()); },
+        "the least reader read the wrong build");
+}
+
+void betaNameFloor(benchmark::State& state) {
+    timeFloor(
+        state,
+        [] {
+            char name[1024];
+            if (g_steam.apps->GetCurrentBetaName(name, sizeof(name)))
+                copyInto(g_floorText, sizeof(g_floorText), name);
+        },
+        [] { return floorIs(kBetaName); }, "the floor read the wrong branch");
+}
+
+void betaNamePlugin(benchmark::State& state) {
+    timePlugin(
+        state, [] { return g_plugin.getCurrentBetaName(&g_outRecord); },
+        [](EngineNumber) { return outIs(kBetaName); }, "the plugin read the wrong branch");
+}
+
+void betaNameLeast(benchmark::State& state) {
+    g_outText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.betaName(&g_outRecord); },
+        [](EngineNumber) { return outIs(kBetaName); }, "the least reader read the wrong branch");
+}
+
+void languagesFloor(benchmark::State& state) {
+    timeFloor(
+        state,
+        [] {
+            copyInto(g_floorText, sizeof(g_floorText), g_steam.apps->GetAvailableGameLanguages());
+        },
+        [] { return floorIs(kLanguages); }, "the floor read the wrong languages");
+}
+
+void languagesPlugin(benchmark::State& state) {
+    timePlugin(
+        state, [] { return g_plugin.getAvailableGameLanguages(&g_outRecord); },
+        [](EngineNumber) { return outIs(kLanguages); }, "the plugin read the wrong languages");
+}
+
+void languagesLeast(benchmark::State& state) {
+    g_outText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.languages(&g_outRecord); },
+        [](EngineNumber) { return outIs(kLanguages); },
+        "the least reader read the wrong languages");
 }
 
 } // namespace plugin_bench

@@ -134,7 +134,7 @@ bool prepare(std::string& error) {
     steamsim_add_dlc(kDlc - 1, "Soundtrack", 1, 1, 1, 1600000000u);
     steamsim_add_dlc(kDlc, kDlcName, 1, 1, 1, kDlcPurchaseTime);
     steamsim_add_dlc(kDlc + 1, "Season Pass", 0, 0, 1, 0);
-    steamsim_set_languages(kGameLanguage, "english,german", "english");
+    steamsim_set_languages(kGameLanguage, kLanguages, "english");
     {
         const std::string save(static_cast<size_t>(atoi(kCloudFileSize)), 's');
         steamsim_add_cloud_file("profile.json", "{}", 2, 1700000000, 1);
@@ -148,6 +148,8 @@ bool prepare(std::string& error) {
     steamsim_set_machine(1, 0, 0, kBattery);
     steamsim_set_launch_param(kLaunchKey, kLaunchValue);
     steamsim_set_install_dir(kInstallDir);
+    steamsim_set_build_id(kBuildId);
+    steamsim_set_beta(kBetaName);
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -256,7 +258,12 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastInstallDir", g_least.installDir) &&
                        resolve(leastLibrary, "tavrixLeastLaunchParam", g_least.launchParam) &&
                        resolve(leastLibrary, "tavrixLeastDlcData", g_least.dlcData) &&
-                       resolve(leastLibrary, "tavrixLeastUiLanguage", g_least.uiLanguage);
+                       resolve(leastLibrary, "tavrixLeastUiLanguage", g_least.uiLanguage) &&
+                       resolve(leastLibrary, "tavrixLeastAppId", g_least.appId) &&
+                       resolve(leastLibrary, "tavrixLeastVacBanned", g_least.vacBanned) &&
+                       resolve(leastLibrary, "tavrixLeastBuildId", g_least.buildId) &&
+                       resolve(leastLibrary, "tavrixLeastBetaName", g_least.betaName) &&
+                       resolve(leastLibrary, "tavrixLeastLanguages", g_least.languages);
     if (!least) {
         error = "the least library lacks a function";
         return false;

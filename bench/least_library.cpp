@@ -246,4 +246,38 @@ LEAST_EXPORT EngineNumber tavrixLeastUiLanguage(EngineString* out) {
     ISteamUtils* utils = steamContext().utils;
     return utils != nullptr ? copyWithinCapacity(out, utils->GetSteamUILanguage()) : kEngineFalse;
 }
+
+LEAST_EXPORT EngineNumber tavrixLeastAppId(EngineString* out) {
+    ISteamUtils* utils = steamContext().utils;
+    return utils != nullptr ? copyDecimal(out, utils->GetAppID()) : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastVacBanned() {
+    ISteamApps* apps = steamContext().apps;
+    return engineFromBool(apps != nullptr && apps->BIsVACBanned());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastBuildId(EngineString* out) {
+    ISteamApps* apps = steamContext().apps;
+    if (apps == nullptr)
+        return kEngineFalse;
+    char digits[24];
+    return copyWithinCapacity(
+        out, decimalText(static_cast<int64_t>(apps->GetAppBuildId()), digits + sizeof(digits) - 1));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastBetaName(EngineString* out) {
+    ISteamApps* apps = steamContext().apps;
+    char name[1024];
+    if (apps == nullptr || !apps->GetCurrentBetaName(name, sizeof(name)))
+        return kEngineFalse;
+    name[sizeof(name) - 1] = '\0';
+    return copyWithinCapacity(out, name);
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastLanguages(EngineString* out) {
+    ISteamApps* apps = steamContext().apps;
+    return apps != nullptr ? copyWithinCapacity(out, apps->GetAvailableGameLanguages())
+                           : kEngineFalse;
+}
 }
