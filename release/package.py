@@ -7,14 +7,16 @@
                                       CHANGELOG.md, under Tavrix-<version>-win32/
   Tavrix-<version>-offline-tools.zip  for rehearsing offline: tavrix-host.exe, the Steam
                                       stand-in steam_api.dll (each further generation of it in
-                                      a folder of its own), the examples, a README and LICENSE,
+                                      a folder of its own), its Steam client face
+                                      steamclient.dll (behind Valve's own steam_api.dll, for
+                                      --steam-library), the examples, a README and LICENSE,
                                       under Tavrix-<version>-offline-tools/
   SHA256SUMS                          both archives' SHA-256, as `sha256sum -c` reads them
 
 The archives are reproducible: entries in a fixed order, each with the same time (the
 commit's, or SOURCE_DATE_EPOCH when set), permissions, creator system and compression, so the
-same commit built from any checkout gives the same bytes. The stand-in never goes into the
-product archive.
+same commit built from any checkout gives the same bytes. Neither the stand-in nor its client
+face ever goes into the product archive.
 """
 import argparse
 import hashlib
@@ -27,6 +29,8 @@ import zipfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ZIP_EPOCH = 315532800  # 1980-01-01, the earliest time a zip entry can hold
+# Beside the runner, where it looks for the Steam client behind Valve's library.
+CLIENT_FACE = "steamclient.dll"
 
 
 def version():
@@ -85,7 +89,7 @@ def main():
     win32 = os.path.join(args.dist, "win32")
     offline = os.path.join(win32, "offline")
     for needed in (os.path.join(win32, "Tavrix.dll"), os.path.join(offline, "tavrix-host.exe"),
-                   os.path.join(offline, "steam_api.dll")):
+                   os.path.join(offline, "steam_api.dll"), os.path.join(offline, CLIENT_FACE)):
         if not os.path.isfile(needed):
             sys.exit(f"package: {needed} is missing; run ./run build first")
     docs = [(name, read(os.path.join(ROOT, name)), False)
@@ -101,6 +105,7 @@ def main():
     tools = [("README.md", guide, False), ("LICENSE", read(os.path.join(ROOT, "LICENSE")), False),
              ("tavrix-host.exe", read(os.path.join(offline, "tavrix-host.exe")), True)]
     tools += [(name, read(path), True) for name, path in stand_in_generations(offline)]
+    tools.append((CLIENT_FACE, read(os.path.join(offline, CLIENT_FACE)), True))
     tools += [("examples/" + name, read(os.path.join(examples, name)), False)
               for name in sorted(os.listdir(examples)) if name.endswith(".tavrix")]
 
