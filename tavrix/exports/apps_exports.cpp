@@ -9,6 +9,7 @@
 #include "tavrix/apps/apps.h"
 #include "tavrix/engine/debug_output.h"
 #include "tavrix/engine/decimal_text.h"
+#include "tavrix/exports/argument_text.h"
 #include "tavrix/exports/exports.h"
 #include "tavrix/exports/guard.h"
 
@@ -21,10 +22,8 @@ void writeFailure(const char* what, const char* argument) {
 // The app ID the text names; false, with the failure line, when it names none.
 bool appIdIn(const char* text, const char* what, AppId_t& app) {
     uint64_t value = 0;
-    if (!decimalValue(text, UINT32_MAX, value)) {
-        writeFailure(what, text);
+    if (!idFromText(text, UINT32_MAX, value, what))
         return false;
-    }
     app = static_cast<AppId_t>(value);
     return true;
 }
@@ -50,9 +49,7 @@ EngineNumber textAnswer(EngineString* record, const char* text) {
 
 // An answer of 0 to a request with an argument is a failure, and says so.
 EngineNumber failedUnless(EngineNumber answer, const char* what, const char* argument) {
-    if (answer == kEngineFalse)
-        writeFailure(what, argument);
-    return answer;
+    return reported(answer != kEngineFalse, what, argument);
 }
 
 // A 1/0/-1 answer about the app ID the record names; -1 says so.
@@ -88,7 +85,7 @@ EngineNumber dlcRequest(EngineString* appId, const char* what, Send send) {
         AppId_t app = 0;
         if (!appIdIn(text, what, app))
             return Row::kRefused;
-        return failedUnless(engineFromBool(send(apps, app)), what, text);
+        return reported(send(apps, app), what, text);
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include "tavrix/engine/debug_output.h"
 #include "tavrix/engine/decimal_text.h"
+#include "tavrix/exports/argument_text.h"
 #include "tavrix/exports/exports.h"
 #include "tavrix/exports/guard.h"
 #include "tavrix/overlay/overlay.h"
@@ -16,24 +17,9 @@
 
 namespace {
 
-// 1, or 0 and the failure line of `what` naming `argument`.
-EngineNumber reported(bool done, const char* what, const char* argument) {
-    if (!done)
-        writeDebugLine(what, " failed: ", argument);
-    return engineFromBool(done);
-}
-
 EngineNumber reportedNumber(bool done, const char* what, int32_t argument) {
     char digits[24];
     return reported(done, what, decimalText(static_cast<int64_t>(argument), digits + 23));
-}
-
-// False (and the failure line of `what`) unless `text` is a plain decimal number up to `max`.
-bool idFromText(const char* text, uint64_t max, uint64_t& id, const char* what) {
-    if (decimalValue(text, max, id))
-        return true;
-    writeDebugLine(what, " failed: ", text);
-    return false;
 }
 
 } // namespace
