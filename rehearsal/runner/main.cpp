@@ -62,12 +62,19 @@ bool loadSteam(const std::string& steamLibrary, bool newer, DynamicLibrary& stea
     const std::string here = programDirectory() + "/";
     if (steamLibrary.empty()) {
         const std::string face = here + (newer ? "sdk158/" : "") + steamLibraryFileName();
-        return bindSteamsim(face, error) && steamApi.open(face, error);
+        if (!bindSteamsim(face, error)) {
+            error = "cannot load the Steam stand-in " + face + ": " + error;
+            return false;
+        }
+        return steamApi.open(face, error);
     }
     const std::string client = here + steamClientFileName();
     const std::string library = absolutePath(steamLibrary);
-    if (!bindSteamsim(client, error))
+    if (!bindSteamsim(client, error)) {
+        error = "cannot load the Steam client face " + client +
+                " (the Steam client behind Valve's library, beside this program): " + error;
         return false;
+    }
     if (!steamApi.open(library, error)) {
         error = "cannot load the steam library " + steamLibrary + ": " + error;
         return false;
