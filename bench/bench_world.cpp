@@ -57,6 +57,10 @@ EngineString g_launchKeyRecord = {{0, 0, 0}, g_launchKeyText, sizeof(g_launchKey
 EngineString g_outRecord = {{0, 0, 0}, g_outText, sizeof(g_outText)};
 EngineString g_secondRecord = {{0, 0, 0}, g_secondText, sizeof(g_secondText)};
 ScriptFunction<TextOut>* volatile g_floorReadText;
+char g_friendText[64];
+EngineString g_friendRecord = {{0, 0, 0}, g_friendText, sizeof(g_friendText)};
+char g_timeText[64];
+EngineString g_timeRecord = {{0, 0, 0}, g_timeText, sizeof(g_timeText)};
 
 SteamDirect g_steam;
 
@@ -150,6 +154,7 @@ bool prepare(std::string& error) {
     steamsim_set_install_dir(kInstallDir);
     steamsim_set_build_id(kBuildId);
     steamsim_set_beta(kBetaName);
+    steamsim_set_times(kServerTime, 0);
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -263,7 +268,10 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastVacBanned", g_least.vacBanned) &&
                        resolve(leastLibrary, "tavrixLeastBuildId", g_least.buildId) &&
                        resolve(leastLibrary, "tavrixLeastBetaName", g_least.betaName) &&
-                       resolve(leastLibrary, "tavrixLeastLanguages", g_least.languages);
+                       resolve(leastLibrary, "tavrixLeastLanguages", g_least.languages) &&
+                       resolve(leastLibrary, "tavrixLeastOverlayEnabled", g_least.overlayEnabled) &&
+                       resolve(leastLibrary, "tavrixLeastFriendName", g_least.friendName) &&
+                       resolve(leastLibrary, "tavrixLeastServerTime", g_least.serverTime);
     if (!least) {
         error = "the least library lacks a function";
         return false;

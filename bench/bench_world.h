@@ -97,6 +97,9 @@ struct LeastReaders {
     Signature::getAppBuildId* volatile buildId;
     Signature::getCurrentBetaName* volatile betaName;
     Signature::getAvailableGameLanguages* volatile languages;
+    Signature::isOverlayEnabled* volatile overlayEnabled;
+    Signature::getFriendPersonaName* volatile friendName;
+    Signature::getServerRealTime* volatile serverTime;
 };
 extern LeastReaders g_least;
 
@@ -152,6 +155,15 @@ extern char g_secondText[128];
 extern EngineString g_secondRecord;
 // An empty function of takeInstalledDLC's type, in the floor library.
 extern ScriptFunction<TextOut>* volatile g_floorReadText;
+// Friend 0's name and the 64-byte record getFriendPersonaName writes into; the server time and
+// the 64-byte record getServerRealTime writes its decimal text into.
+const char* const kFriendName = "Friend 0";
+const uint32_t kServerTime = 4000000000u; // past the number's range: only text holds it
+const char* const kServerTimeText = "4000000000";
+extern char g_friendText[64];
+extern EngineString g_friendRecord;
+extern char g_timeText[64];
+extern EngineString g_timeRecord;
 
 // ---- Steam called directly ----
 
@@ -420,6 +432,15 @@ void batteryLeast(benchmark::State& state);
 void steamDeckFloor(benchmark::State& state);
 void steamDeckPlugin(benchmark::State& state);
 void steamDeckLeast(benchmark::State& state);
+void overlayEnabledFloor(benchmark::State& state);
+void overlayEnabledPlugin(benchmark::State& state);
+void overlayEnabledLeast(benchmark::State& state);
+void friendNameFloor(benchmark::State& state);
+void friendNamePlugin(benchmark::State& state);
+void friendNameLeast(benchmark::State& state);
+void serverTimeFloor(benchmark::State& state);
+void serverTimePlugin(benchmark::State& state);
+void serverTimeLeast(benchmark::State& state);
 
 // The least readers' paths, defined in least_paths.cpp.
 void itemNameLeast(benchmark::State& state);

@@ -280,4 +280,29 @@ LEAST_EXPORT EngineNumber tavrixLeastLanguages(EngineString* out) {
     return apps != nullptr ? copyWithinCapacity(out, apps->GetAvailableGameLanguages())
                            : kEngineFalse;
 }
+
+LEAST_EXPORT EngineNumber tavrixLeastOverlayEnabled() {
+    ISteamUtils* utils = steamContext().utils;
+    return engineFromBool(utils != nullptr && utils->IsOverlayEnabled());
+}
+
+// Friend `index`: the count, the ID at the index and its name, as the floor asks.
+LEAST_EXPORT EngineNumber tavrixLeastFriendName(EngineNumber index, EngineString* out) {
+    ISteamFriends* friends = steamContext().friends;
+    const int32_t i = engineToInt(index);
+    if (engineStringText(out) == nullptr || friends == nullptr || i < 0 ||
+        i >= friends->GetFriendCount(k_EFriendFlagImmediate))
+        return kEngineError;
+    const CSteamID user = steamFriendByIndex(*friends, i);
+    return copyWithinCapacity(out, friends->GetFriendPersonaName(user));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastServerTime(EngineString* out) {
+    ISteamUtils* utils = steamContext().utils;
+    if (engineStringText(out) == nullptr || utils == nullptr)
+        return kEngineFalse;
+    char digits[24];
+    return copyWithinCapacity(
+        out, decimalText(static_cast<uint64_t>(utils->GetServerRealTime()), digits + 23));
+}
 }

@@ -1,8 +1,9 @@
 // The overlay's, the friends' and the machine's readers, each beside its floor (the same Steam
-// call made on the interface fetched once) and, for those that reach Steam, its least reader:
-// whether the overlay is open (a state reader, beside the empty floor), the friend count, the
-// country written into a 64-byte record, the battery and the Steam Deck query (SteamUtils010,
-// fetched beside the context). Each checks that it read what Steam holds.
+// calls made on the interface fetched once) and, for those that reach Steam, its least reader:
+// whether the overlay is open (a state reader, beside the empty floor) and enabled, the friend
+// count and a friend's name (count, index, name: three Steam calls), the country written into a
+// 64-byte record, the server time as decimal text, the battery and the Steam Deck query
+// (SteamUtils010, fetched beside the context). Each checks that it read what Steam holds.
 #include <string.h>
 
 #include "bench/bench_world.h"
@@ -126,6 +127,100 @@ void steamDeckLeast(benchmark::State& state) {
         state, [] { return g_least.steamDeck(); },
         [](EngineNumber deck) { return deck == kEngineTrue; },
         "the least reader found no Steam Deck");
+}
+
+void overlayEnabledFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    bool enabled = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(enabled = g_steam.utils->IsOverlayEnabled());
+    check(state, enabled, "the floor found the overlay disabled");
+}
+
+void overlayEnabledPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.isOverlayEnabled());
+    check(state, g_plugin.isOverlayEnabled() == kEngineTrue,
+          "the plugin found the overlay disabled");
+}
+
+void overlayEnabledLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.overlayEnabled(); },
+        [](EngineNumber enabled) { return enabled == kEngineTrue; },
+        "the least reader found the overlay disabled");
+}
+
+void friendNameFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char buffer[64] = "";
+    for (auto _ : state) {
+        const char* text = "";
+        if (g_steam.friends->GetFriendCount(k_EFriendFlagImmediate) > 0) {
+            CSteamID user = 0;
+#if defined(_WIN32)
+            g_steam.friends->GetFriendByIndex(&user, 0, k_EFriendFlagImmediate);
+#else
+            user = g_steam.friends->GetFriendByIndex(0, k_EFriendFlagImmediate);
+#endif
+            text = g_steam.friends->GetFriendPersonaName(user);
+        }
+        const size_t n = std::min(strlen(text), sizeof(buffer) - 1);
+        memcpy(buffer, text, n);
+        buffer[n] = '\0';
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(buffer, kFriendName) == 0, "the floor read the wrong friend's name");
+}
+
+void friendNamePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getFriendPersonaName(engineFromInt(0), &g_friendRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_friendText, kFriendName) == 0, "the plugin read the wrong friend's name");
+}
+
+void friendNameLeast(benchmark::State& state) {
+    g_friendText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.friendName(engineFromInt(0), &g_friendRecord); },
+        [](EngineNumber) { return strcmp(g_friendText, kFriendName) == 0; },
+        "the least reader read the wrong friend's name");
+}
+
+void serverTimeFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    uint32_t seconds = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(seconds = g_steam.utils->GetServerRealTime());
+    check(state, seconds == kServerTime, "the floor read the wrong server time");
+}
+
+void serverTimePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getServerRealTime(&g_timeRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_timeText, kServerTimeText) == 0, "the plugin read the wrong server time");
+}
+
+void serverTimeLeast(benchmark::State& state) {
+    g_timeText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.serverTime(&g_timeRecord); },
+        [](EngineNumber) { return strcmp(g_timeText, kServerTimeText) == 0; },
+        "the least reader read the wrong server time");
 }
 
 } // namespace plugin_bench

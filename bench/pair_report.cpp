@@ -81,6 +81,12 @@ const Pair kPairs[] = {
      languagesLeast},
     {"take_installed", "takeInstalledDLC, none waiting", takeInstalledPlugin, takeInstalledFloor,
      false},
+    {"overlay_enabled", "isOverlayEnabled", overlayEnabledPlugin, overlayEnabledFloor, false,
+     overlayEnabledLeast},
+    {"friend_name", "getFriendPersonaName, 64 bytes", friendNamePlugin, friendNameFloor, false,
+     friendNameLeast},
+    {"server_time", "getServerRealTime, 64 bytes", serverTimePlugin, serverTimeFloor, false,
+     serverTimeLeast},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 

@@ -30,18 +30,26 @@ int32_t friendCount() {
     return friends != nullptr ? friends->GetFriendCount(k_EFriendFlagImmediate) : 0;
 }
 
+namespace {
+
 // An index is checked against the count first: Steam is never asked for one outside it.
+CSteamID friendOf(ISteamFriends& friends, int32_t index) {
+    if (index < 0 || index >= friends.GetFriendCount(k_EFriendFlagImmediate))
+        return 0;
+    return steamFriendByIndex(friends, index);
+}
+
+} // namespace
+
 CSteamID friendAt(int32_t index) {
     ISteamFriends* friends = steamContext().friends;
-    if (friends == nullptr || index < 0 || index >= friends->GetFriendCount(k_EFriendFlagImmediate))
-        return 0;
-    return steamFriendByIndex(*friends, index);
+    return friends != nullptr ? friendOf(*friends, index) : 0;
 }
 
 const char* friendName(int32_t index) {
-    const CSteamID user = friendAt(index);
     ISteamFriends* friends = steamContext().friends;
-    if (user == 0 || friends == nullptr)
+    const CSteamID user = friends != nullptr ? friendOf(*friends, index) : 0;
+    if (user == 0)
         return nullptr;
     const char* name = friends->GetFriendPersonaName(user);
     return name != nullptr ? name : "";
