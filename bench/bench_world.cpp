@@ -154,7 +154,7 @@ bool prepare(std::string& error) {
     steamsim_set_install_dir(kInstallDir);
     steamsim_set_build_id(kBuildId);
     steamsim_set_beta(kBetaName);
-    steamsim_set_times(kServerTime, 0);
+    steamsim_set_times(kServerTime, kUptime);
     if (!SteamAPI_Init()) {
         error = "SteamAPI_Init failed";
         return false;
@@ -271,7 +271,11 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastLanguages", g_least.languages) &&
                        resolve(leastLibrary, "tavrixLeastOverlayEnabled", g_least.overlayEnabled) &&
                        resolve(leastLibrary, "tavrixLeastFriendName", g_least.friendName) &&
-                       resolve(leastLibrary, "tavrixLeastServerTime", g_least.serverTime);
+                       resolve(leastLibrary, "tavrixLeastServerTime", g_least.serverTime) &&
+                       resolve(leastLibrary, "tavrixLeastUptime", g_least.uptime) &&
+                       resolve(leastLibrary, "tavrixLeastVR", g_least.vr) &&
+                       resolve(leastLibrary, "tavrixLeastBigPicture", g_least.bigPicture) &&
+                       resolve(leastLibrary, "tavrixLeastFriendId", g_least.friendId);
     if (!least) {
         error = "the least library lacks a function";
         return false;

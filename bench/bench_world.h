@@ -100,6 +100,10 @@ struct LeastReaders {
     Signature::isOverlayEnabled* volatile overlayEnabled;
     Signature::getFriendPersonaName* volatile friendName;
     Signature::getServerRealTime* volatile serverTime;
+    Signature::getSecondsSinceAppActive* volatile uptime;
+    Signature::isSteamRunningInVR* volatile vr;
+    Signature::isSteamInBigPictureMode* volatile bigPicture;
+    Signature::getFriendSteamID* volatile friendId;
 };
 extern LeastReaders g_least;
 
@@ -160,6 +164,8 @@ extern ScriptFunction<TextOut>* volatile g_floorReadText;
 const char* const kFriendName = "Friend 0";
 const uint32_t kServerTime = 4000000000u; // past the number's range: only text holds it
 const char* const kServerTimeText = "4000000000";
+const uint32_t kUptime = 95;
+const char* const kFriendIdText = "76561198000000200"; // kFriendBase
 extern char g_friendText[64];
 extern EngineString g_friendRecord;
 extern char g_timeText[64];
@@ -441,6 +447,18 @@ void friendNameLeast(benchmark::State& state);
 void serverTimeFloor(benchmark::State& state);
 void serverTimePlugin(benchmark::State& state);
 void serverTimeLeast(benchmark::State& state);
+void uptimeFloor(benchmark::State& state);
+void uptimePlugin(benchmark::State& state);
+void uptimeLeast(benchmark::State& state);
+void vrFloor(benchmark::State& state);
+void vrPlugin(benchmark::State& state);
+void vrLeast(benchmark::State& state);
+void bigPictureFloor(benchmark::State& state);
+void bigPicturePlugin(benchmark::State& state);
+void bigPictureLeast(benchmark::State& state);
+void friendIdFloor(benchmark::State& state);
+void friendIdPlugin(benchmark::State& state);
+void friendIdLeast(benchmark::State& state);
 
 // The least readers' paths, defined in least_paths.cpp.
 void itemNameLeast(benchmark::State& state);

@@ -305,4 +305,33 @@ LEAST_EXPORT EngineNumber tavrixLeastServerTime(EngineString* out) {
     return copyWithinCapacity(
         out, decimalText(static_cast<uint64_t>(utils->GetServerRealTime()), digits + 23));
 }
+
+// As the plugin gives it to a script: at most 2,097,151.
+LEAST_EXPORT EngineNumber tavrixLeastUptime() {
+    ISteamUtils* utils = steamContext().utils;
+    if (utils == nullptr)
+        return 0;
+    const uint32_t seconds = utils->GetSecondsSinceAppActive();
+    return engineFromInt(static_cast<int32_t>(seconds < 2097151u ? seconds : 2097151u));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastVR() {
+    ISteamUtils* utils = steamContext().utils;
+    return engineFromBool(utils != nullptr && utils->IsSteamRunningInVR());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastBigPicture() {
+    ISteamUtils* utils = steamContext().utils;
+    return engineFromBool(utils != nullptr && utils->IsSteamInBigPictureMode());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFriendId(EngineNumber index, EngineString* out) {
+    ISteamFriends* friends = steamContext().friends;
+    const int32_t i = engineToInt(index);
+    if (engineStringText(out) == nullptr || friends == nullptr || i < 0 ||
+        i >= friends->GetFriendCount(k_EFriendFlagImmediate))
+        return kEngineError;
+    char digits[24];
+    return copyWithinCapacity(out, decimalText(steamFriendByIndex(*friends, i), digits + 23));
+}
 }

@@ -2,11 +2,13 @@
 // calls made on the interface fetched once) and, for those that reach Steam, its least reader:
 // whether the overlay is open (a state reader, beside the empty floor) and enabled, the friend
 // count and a friend's name (count, index, name: three Steam calls), the country written into a
-// 64-byte record, the server time as decimal text, the battery and the Steam Deck query
-// (SteamUtils010, fetched beside the context). Each checks that it read what Steam holds.
+// 64-byte record, the server time as decimal text, the seconds since the game became active,
+// the battery, VR, Big Picture and the Steam Deck query (SteamUtils010, fetched beside the
+// context), and a friend's Steam ID as decimal text. Each checks that it read what Steam holds.
 #include <string.h>
 
 #include "bench/bench_world.h"
+#include "tavrix/engine/decimal_text.h"
 
 namespace plugin_bench {
 
@@ -221,6 +223,116 @@ void serverTimeLeast(benchmark::State& state) {
         state, [] { return g_least.serverTime(&g_timeRecord); },
         [](EngineNumber) { return strcmp(g_timeText, kServerTimeText) == 0; },
         "the least reader read the wrong server time");
+}
+
+void uptimeFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    uint32_t seconds = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(seconds = g_steam.utils->GetSecondsSinceAppActive());
+    check(state, seconds == kUptime, "the floor read the wrong uptime");
+}
+
+void uptimePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getSecondsSinceAppActive());
+    check(state, g_plugin.getSecondsSinceAppActive() == engineFromInt(kUptime),
+          "the plugin read the wrong uptime");
+}
+
+void uptimeLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.uptime(); },
+        [](EngineNumber seconds) { return seconds == engineFromInt(kUptime); },
+        "the least reader read the wrong uptime");
+}
+
+void vrFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    bool vr = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vr = g_steam.utils->IsSteamRunningInVR());
+    check(state, !vr, "the floor found Steam in VR");
+}
+
+void vrPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.isSteamRunningInVR());
+    check(state, g_plugin.isSteamRunningInVR() == kEngineFalse, "the plugin found Steam in VR");
+}
+
+void vrLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.vr(); }, [](EngineNumber vr) { return vr == kEngineFalse; },
+        "the least reader found Steam in VR");
+}
+
+void bigPictureFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    bool big = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(big = g_steam.utils->IsSteamInBigPictureMode());
+    check(state, !big, "the floor found Steam in Big Picture");
+}
+
+void bigPicturePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.isSteamInBigPictureMode());
+    check(state, g_plugin.isSteamInBigPictureMode() == kEngineFalse,
+          "the plugin found Steam in Big Picture");
+}
+
+void bigPictureLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.bigPicture(); },
+        [](EngineNumber big) { return big == kEngineFalse; },
+        "the least reader found Steam in Big Picture");
+}
+
+void friendIdFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char buffer[64] = "";
+    for (auto _ : state) {
+        CSteamID user = 0;
+        if (g_steam.friends->GetFriendCount(k_EFriendFlagImmediate) > 0)
+            user = steamFriendByIndex(*g_steam.friends, 0);
+        char digits[24];
+        const char* text = decimalText(user, digits + sizeof(digits) - 1);
+        const size_t n = std::min(strlen(text), sizeof(buffer) - 1);
+        memcpy(buffer, text, n);
+        buffer[n] = '\0';
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(buffer, kFriendIdText) == 0, "the floor read the wrong friend's ID");
+}
+
+void friendIdPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getFriendSteamID(engineFromInt(0), &g_friendRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_friendText, kFriendIdText) == 0, "the plugin read the wrong friend's ID");
+}
+
+void friendIdLeast(benchmark::State& state) {
+    g_friendText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.friendId(engineFromInt(0), &g_friendRecord); },
+        [](EngineNumber) { return strcmp(g_friendText, kFriendIdText) == 0; },
+        "the least reader read the wrong friend's ID");
 }
 
 } // namespace plugin_bench

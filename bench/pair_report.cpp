@@ -87,6 +87,12 @@ const Pair kPairs[] = {
      friendNameLeast},
     {"server_time", "getServerRealTime, 64 bytes", serverTimePlugin, serverTimeFloor, false,
      serverTimeLeast},
+    {"uptime", "getSecondsSinceAppActive", uptimePlugin, uptimeFloor, false, uptimeLeast},
+    {"vr", "isSteamRunningInVR", vrPlugin, vrFloor, false, vrLeast},
+    {"big_picture", "isSteamInBigPictureMode", bigPicturePlugin, bigPictureFloor, false,
+     bigPictureLeast},
+    {"friend_id", "getFriendSteamID, 64 bytes", friendIdPlugin, friendIdFloor, false,
+     friendIdLeast},
 };
 const int kPairCount = sizeof(kPairs) / sizeof(kPairs[0]);
 
