@@ -48,6 +48,8 @@ char g_cloudFileText[16] = "save.txt";
 char g_fileSizeText[64];
 EngineString g_cloudFileRecord = {{0, 0, 0}, g_cloudFileText, sizeof(g_cloudFileText)};
 EngineString g_fileSizeRecord = {{0, 0, 0}, g_fileSizeText, sizeof(g_fileSizeText)};
+char g_quotaText[64];
+EngineString g_quotaRecord = {{0, 0, 0}, g_quotaText, sizeof(g_quotaText)};
 char g_countryText[64];
 EngineString g_countryRecord = {{0, 0, 0}, g_countryText, sizeof(g_countryText)};
 char g_launchKeyText[16] = "track";
@@ -142,8 +144,9 @@ bool prepare(std::string& error) {
     {
         const std::string save(static_cast<size_t>(atoi(kCloudFileSize)), 's');
         steamsim_add_cloud_file("profile.json", "{}", 2, 1700000000, 1);
-        steamsim_add_cloud_file(kCloudFile, save.data(), static_cast<int>(save.size()), 1700000100,
-                                1);
+        steamsim_add_cloud_file(kCloudFile, save.data(), static_cast<int>(save.size()),
+                                kCloudFileTimeValue, 1);
+        steamsim_set_cloud_quota(kCloudQuotaValue);
         steamsim_add_cloud_file("settings.ini", "volume=8", 8, 1700000200, 0);
     }
     for (int i = 0; i < kFriends; ++i)
@@ -253,6 +256,11 @@ bool prepare(std::string& error) {
                        resolve(leastLibrary, "tavrixLeastFileCount", g_least.fileCount) &&
                        resolve(leastLibrary, "tavrixLeastFileExists", g_least.fileExists) &&
                        resolve(leastLibrary, "tavrixLeastFileSize", g_least.fileSize) &&
+                       resolve(leastLibrary, "tavrixLeastAccountEnabled", g_least.accountEnabled) &&
+                       resolve(leastLibrary, "tavrixLeastFilePersisted", g_least.filePersisted) &&
+                       resolve(leastLibrary, "tavrixLeastFileTime", g_least.fileTime) &&
+                       resolve(leastLibrary, "tavrixLeastFileName", g_least.fileName) &&
+                       resolve(leastLibrary, "tavrixLeastQuota", g_least.quota) &&
                        resolve(leastLibrary, "tavrixLeastFriendCount", g_least.friendCount) &&
                        resolve(leastLibrary, "tavrixLeastCountry", g_least.country) &&
                        resolve(leastLibrary, "tavrixLeastBattery", g_least.battery) &&

@@ -81,6 +81,11 @@ struct LeastReaders {
     Signature::getFileCount* volatile fileCount;
     Signature::fileExists* volatile fileExists;
     Signature::getFileSize* volatile fileSize;
+    Signature::isCloudEnabledForAccount* volatile accountEnabled;
+    Signature::filePersisted* volatile filePersisted;
+    Signature::getFileTimestamp* volatile fileTime;
+    Signature::getFileName* volatile fileName;
+    Signature::getCloudQuota* volatile quota;
     Signature::getFriendCount* volatile friendCount;
     Signature::getIPCountry* volatile country;
     Signature::getCurrentBatteryPower* volatile battery;
@@ -130,10 +135,16 @@ extern EngineString g_languageRecord;
 // record getFileSize writes into.
 const int kCloudFiles = 3;
 const char* const kCloudFile = "save.txt";
-const char* const kCloudFileSize = "4200000"; // past the number's range: only text holds it
+const char* const kCloudFileSize = "4200000";   // past the number's range: only text holds it
+const int64_t kCloudFileTimeValue = 4102444800; // past 32 bits
+const char* const kCloudFileTime = "4102444800";
+const uint64_t kCloudQuotaValue = 5000000000; // past 32 bits: the 64-bit quota of 014
+const char* const kCloudQuota = "5000000000";
 extern EngineString g_cloudFileRecord;
+// The 64-byte record the cloud's text readers write into, and a second one for the quota.
 extern char g_fileSizeText[64];
 extern EngineString g_fileSizeRecord;
+extern EngineString g_quotaRecord;
 // The player's friends (users of their own, on no board), the country and the 64-byte record
 // getIPCountry writes into, the battery charge; Steam runs on a Steam Deck.
 const int kFriends = 3;
@@ -424,6 +435,22 @@ void fileSizeFloor(benchmark::State& state);
 void fileSizePlugin(benchmark::State& state);
 void fileSizeLeast(benchmark::State& state);
 void readStatusPlugin(benchmark::State& state);
+void accountEnabledFloor(benchmark::State& state);
+void accountEnabledPlugin(benchmark::State& state);
+void accountEnabledLeast(benchmark::State& state);
+void filePersistedFloor(benchmark::State& state);
+void filePersistedPlugin(benchmark::State& state);
+void filePersistedLeast(benchmark::State& state);
+void fileTimeFloor(benchmark::State& state);
+void fileTimePlugin(benchmark::State& state);
+void fileTimeLeast(benchmark::State& state);
+void fileNameFloor(benchmark::State& state);
+void fileNamePlugin(benchmark::State& state);
+void fileNameLeast(benchmark::State& state);
+void quotaFloor(benchmark::State& state);
+void quotaPlugin(benchmark::State& state);
+void quotaLeast(benchmark::State& state);
+void writeStatusPlugin(benchmark::State& state);
 // The overlay's, the friends' and the machine's readers, defined in overlay_paths.cpp.
 void overlayActivePlugin(benchmark::State& state);
 void friendCountFloor(benchmark::State& state);

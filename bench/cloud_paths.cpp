@@ -128,3 +128,178 @@ void readStatusPlugin(benchmark::State& state) {
 }
 
 } // namespace plugin_bench
+
+namespace plugin_bench {
+
+namespace {
+
+// Writes text into a 64-byte buffer as a record's capacity allows.
+void copyInto(char (&buffer)[64], const char* text) {
+    const size_t n = std::min(strlen(text), sizeof(buffer) - 1);
+    memcpy(buffer, text, n);
+    buffer[n] = '\0';
+}
+
+} // namespace
+
+void accountEnabledFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    bool on = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(on = g_steam.remoteStorage->IsCloudEnabledForAccount());
+    check(state, on, "the floor found the account's cloud off");
+}
+
+void accountEnabledPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.isCloudEnabledForAccount());
+    check(state, g_plugin.isCloudEnabledForAccount() == kEngineTrue,
+          "the plugin found the account's cloud off");
+}
+
+void accountEnabledLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.accountEnabled(); },
+        [](EngineNumber on) { return on == kEngineTrue; },
+        "the least reader found the account's cloud off");
+}
+
+void filePersistedFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    bool persisted = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(persisted = g_steam.remoteStorage->FilePersisted(kCloudFile));
+    check(state, persisted, "the floor found the file not persisted");
+}
+
+void filePersistedPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.filePersisted(&g_cloudFileRecord));
+    check(state, g_plugin.filePersisted(&g_cloudFileRecord) == kEngineTrue,
+          "the plugin found the file not persisted");
+}
+
+void filePersistedLeast(benchmark::State& state) {
+    timeLeast(
+        state, [] { return g_least.filePersisted(&g_cloudFileRecord); },
+        [](EngineNumber persisted) { return persisted == kEngineTrue; },
+        "the least reader found the file not persisted");
+}
+
+void fileTimeFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char buffer[64] = "";
+    for (auto _ : state) {
+        const int64_t t = g_steam.remoteStorage->GetFileTimestamp(kCloudFile);
+        char digits[24];
+        copyInto(buffer, decimalText(static_cast<uint64_t>(t), digits + sizeof(digits) - 1));
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(buffer, kCloudFileTime) == 0, "the floor read the wrong time");
+}
+
+void fileTimePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getFileTimestamp(&g_cloudFileRecord, &g_fileSizeRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_fileSizeText, kCloudFileTime) == 0, "the plugin read the wrong time");
+}
+
+void fileTimeLeast(benchmark::State& state) {
+    g_fileSizeText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.fileTime(&g_cloudFileRecord, &g_fileSizeRecord); },
+        [](EngineNumber) { return strcmp(g_fileSizeText, kCloudFileTime) == 0; },
+        "the least reader read the wrong time");
+}
+
+void fileNameFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char buffer[64] = "";
+    for (auto _ : state) {
+        int32_t bytes = 0;
+        copyInto(buffer, g_steam.remoteStorage->GetFileNameAndSize(1, &bytes));
+        benchmark::DoNotOptimize(buffer);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(buffer, kCloudFile) == 0, "the floor read the wrong name");
+}
+
+void fileNamePlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getFileName(engineFromInt(1), &g_fileSizeRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_fileSizeText, kCloudFile) == 0, "the plugin read the wrong name");
+}
+
+void fileNameLeast(benchmark::State& state) {
+    g_fileSizeText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.fileName(engineFromInt(1), &g_fileSizeRecord); },
+        [](EngineNumber) { return strcmp(g_fileSizeText, kCloudFile) == 0; },
+        "the least reader read the wrong name");
+}
+
+// The quota's two counts, each as decimal text into a 64-byte record.
+void quotaFloor(benchmark::State& state) {
+    ContextInitTally tally(state);
+    char total[64] = "";
+    char available[64] = "";
+    for (auto _ : state) {
+        uint64_t t = 0;
+        uint64_t a = 0;
+        g_steam.remoteStorage->GetQuota(&t, &a);
+        char digits[24];
+        copyInto(total, decimalText(t, digits + sizeof(digits) - 1));
+        copyInto(available, decimalText(a, digits + sizeof(digits) - 1));
+        benchmark::DoNotOptimize(total);
+        benchmark::DoNotOptimize(available);
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(total, kCloudQuota) == 0, "the floor read the wrong quota");
+}
+
+void quotaPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g_plugin.getCloudQuota(&g_fileSizeRecord, &g_quotaRecord));
+        benchmark::ClobberMemory();
+    }
+    check(state, strcmp(g_fileSizeText, kCloudQuota) == 0, "the plugin read the wrong quota");
+}
+
+void quotaLeast(benchmark::State& state) {
+    g_fileSizeText[0] = '\0';
+    timeLeast(
+        state, [] { return g_least.quota(&g_fileSizeRecord, &g_quotaRecord); },
+        [](EngineNumber) { return strcmp(g_fileSizeText, kCloudQuota) == 0; },
+        "the least reader read the wrong quota");
+}
+
+void writeStatusPlugin(benchmark::State& state) {
+    if (!startPlugin(state))
+        return;
+    ContextInitTally tally(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_plugin.getFileWriteStatus());
+    check(state, g_plugin.getFileWriteStatus() == 0, "a cloud write was made");
+}
+
+} // namespace plugin_bench

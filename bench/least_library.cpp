@@ -158,6 +158,50 @@ LEAST_EXPORT EngineNumber tavrixLeastFileSize(EngineString* file, EngineString* 
                     : kEngineFalse;
 }
 
+LEAST_EXPORT EngineNumber tavrixLeastAccountEnabled() {
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    return engineFromBool(storage != nullptr && storage->IsCloudEnabledForAccount());
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFilePersisted(EngineString* file) {
+    const char* name = engineStringText(file);
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    return engineFromBool(name != nullptr && storage != nullptr && storage->FilePersisted(name));
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFileTime(EngineString* file, EngineString* out) {
+    const char* name = engineStringText(file);
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    if (name == nullptr || storage == nullptr)
+        return kEngineFalse;
+    const int64_t t = storage->GetFileTimestamp(name);
+    char digits[24];
+    return t > 0 ? copyWithinCapacity(
+                       out, decimalText(static_cast<uint64_t>(t), digits + sizeof(digits) - 1))
+                 : kEngineFalse;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastFileName(EngineNumber index, EngineString* out) {
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    if (engineStringText(out) == nullptr || storage == nullptr)
+        return kEngineError;
+    int32_t bytes = 0;
+    const char* name = storage->GetFileNameAndSize(engineToInt(index), &bytes);
+    return name != nullptr && name[0] != '\0' ? copyWithinCapacity(out, name) : kEngineError;
+}
+
+LEAST_EXPORT EngineNumber tavrixLeastQuota(EngineString* total, EngineString* available) {
+    ISteamRemoteStorage* storage = steamContext().remoteStorage;
+    uint64_t t = 0;
+    uint64_t a = 0;
+    if (engineStringText(total) == nullptr || engineStringText(available) == nullptr ||
+        storage == nullptr || !storage->GetQuota(&t, &a))
+        return kEngineFalse;
+    char digits[24];
+    copyWithinCapacity(total, decimalText(t, digits + sizeof(digits) - 1));
+    return copyWithinCapacity(available, decimalText(a, digits + sizeof(digits) - 1));
+}
+
 LEAST_EXPORT EngineNumber tavrixLeastGameLanguage(EngineString* out) {
     ISteamApps* apps = steamContext().apps;
     if (apps == nullptr)
