@@ -131,15 +131,6 @@ int32_t Cloud::count() const {
     return s != nullptr ? s->GetFileCount() : 0;
 }
 
-const char* Cloud::nameAt(int32_t index) const {
-    ISteamRemoteStorage* s = storage();
-    if (s == nullptr || index < 0)
-        return nullptr;
-    int32_t bytes = 0;
-    const char* name = s->GetFileNameAndSize(index, &bytes);
-    return name != nullptr && name[0] != '\0' ? name : nullptr;
-}
-
 bool Cloud::quota(uint64_t& total, uint64_t& available) const {
     ISteamRemoteStorage* s = storage();
     total = 0;

@@ -21,6 +21,7 @@
 
 #include "tavrix/service/request_status.h"
 #include "tavrix/steam/steam_callback.h"
+#include "tavrix/steam/steam_context.h"
 
 class Cloud {
   public:
@@ -46,8 +47,15 @@ class Cloud {
     bool size(const char* name, int32_t& bytes, const char* what) const;
     bool timestamp(const char* name, int64_t& unixTime) const;
     int32_t count() const;
-    // Null past the last file or without Steam.
-    const char* nameAt(int32_t index) const;
+    // Null past the last file or without Steam. Inline: a list screen reads it once a frame.
+    const char* nameAt(int32_t index) const {
+        ISteamRemoteStorage* s = steamContext().remoteStorage;
+        if (s == nullptr || index < 0)
+            return nullptr;
+        int32_t bytes = 0;
+        const char* name = s->GetFileNameAndSize(index, &bytes);
+        return name != nullptr && name[0] != '\0' ? name : nullptr;
+    }
     bool quota(uint64_t& total, uint64_t& available) const;
 
     bool writeAsync(const char* name, const char* data, size_t bytes);

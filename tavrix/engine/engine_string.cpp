@@ -9,13 +9,11 @@ bool engineStringWriteText(EngineString* record, const char* text, size_t length
         return false;
     if (record->capacity <= 0)
         return true;
-    const size_t n = utf8Fit(text, length, static_cast<uint32_t>(record->capacity));
+    // A text that fits is copied whole without the cut's search.
+    const size_t n = length < static_cast<size_t>(record->capacity)
+                         ? length
+                         : utf8Fit(text, length, static_cast<uint32_t>(record->capacity));
     memcpy(record->chars, text, n);
     record->chars[n] = '\0';
     return true;
-}
-
-bool engineStringWrite(EngineString* record, const char* text) {
-    return text != nullptr ? engineStringWriteText(record, text, strlen(text))
-                           : engineStringWriteText(record, "", 0);
 }

@@ -9,6 +9,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 struct EngineString {
     int32_t hostFields[3]; // the host's own; never read or written here
@@ -27,10 +28,14 @@ inline const char* engineStringText(const EngineString* record) {
     return record != nullptr ? record->chars : nullptr;
 }
 
-// Writes text under the capacity rule. False when the record or its buffer is missing.
-bool engineStringWrite(EngineString* record, const char* text);
-// The same for a text whose length in bytes is known.
+// Writes a text whose length in bytes is known under the capacity rule. False when the record
+// or its buffer is missing.
 bool engineStringWriteText(EngineString* record, const char* text, size_t length);
+// The same for a C string (null writes ""). Inline: every text reader pays for it on each call.
+inline bool engineStringWrite(EngineString* record, const char* text) {
+    return text != nullptr ? engineStringWriteText(record, text, strlen(text))
+                           : engineStringWriteText(record, "", 0);
+}
 
 // Bytes rather than text, for data read straight into the record (a cloud file): the room
 // for bytes before the closing NUL (0 for a missing record, no buffer, or a capacity of 0 or
