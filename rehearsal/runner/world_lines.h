@@ -59,7 +59,7 @@ struct WorldLine {
     std::string uiLanguage; // language: Steam's own
     WorldMachine machine;   // steam-deck, vr, big-picture, battery, server-time, uptime
     int frames = 0;         // overlay: how long it stays open
-    int cloud = 0;          // cloud: which of its lines (world_lines.cpp)
+    int cloud = 0;          // cloud: which of its lines (world_cloud.cpp)
     std::string data;       // cloud file: its bytes (name: the file's name, number: its time, flag:
                             // held in the cloud rather than only on this computer)
 };
