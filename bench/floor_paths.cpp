@@ -76,8 +76,9 @@ void idleFloor(benchmark::State& state) {
 }
 
 // ---- runSteamCallbacks delivering all six answers ----
-// Only the runSteamCallbacks call is timed (manual time, the same clock on both sides); the
-// requests that arm the six bindings are made before it, untimed.
+// Only the runSteamCallbacks calls are timed (manual time, the same clock on both sides); the
+// requests that arm the six bindings are made before them, untimed. As on the plugin's side, the
+// find is answered in a frame of its own before the other five are asked for.
 
 void armedFloor(benchmark::State& state) {
     ContextInitTally tally(state);
@@ -100,17 +101,22 @@ void armedFloor(benchmark::State& state) {
     const int64_t storedBefore = stats.storedCount;
     const int64_t achievementsBefore = stats.achievementCount;
     for (auto _ : state) {
+        calls.find();
+        Clock::time_point begin = Clock::now();
+        SteamAPI_RunCallbacks();
+        Clock::time_point end = Clock::now();
+        double seconds = secondsBetween(begin, end);
         g_steam.stats->SetAchievement(kAchievement);
         g_steam.stats->StoreStats();
         g_steam.stats->RequestCurrentStats();
         queueAchievementAnswerIfNeeded();
         calls.download();
         calls.upload();
-        calls.find();
-        const Clock::time_point begin = Clock::now();
+        begin = Clock::now();
         SteamAPI_RunCallbacks();
-        const Clock::time_point end = Clock::now();
-        state.SetIterationTime(secondsBetween(begin, end));
+        end = Clock::now();
+        seconds += secondsBetween(begin, end);
+        state.SetIterationTime(seconds);
     }
     const int64_t n = state.iterations();
     check(state,

@@ -21,8 +21,11 @@ void idlePlugin(benchmark::State& state) {
 }
 
 // ---- runSteamCallbacks delivering all six answers ----
-// Only the runSteamCallbacks call is timed (manual time, the same clock on both sides); the
-// requests that arm the six bindings are made before it, untimed.
+// Only the runSteamCallbacks calls are timed (manual time, the same clock on both sides); the
+// requests that arm the six bindings are made before them, untimed. The six come in two frames:
+// the find's answer first, then the other five. A download answered while a find is under way is
+// dropped (its board is not the board found then), and a download asked for during a find has no
+// board, so the find must be answered before the download is asked for.
 
 void armedPlugin(benchmark::State& state) {
     if (!startPlugin(state) || !nothingPending(state))
@@ -33,20 +36,27 @@ void armedPlugin(benchmark::State& state) {
     const int64_t uploadsBefore = callCount("UploadLeaderboardScore");
     const int64_t findsBefore = callCount("FindLeaderboard");
     for (auto _ : state) {
+        int64_t armingBegins = callCount("SteamInternal_ContextInit");
+        g_plugin.findLeaderboard(&g_boardRecord);
+        tally.untimed(callCount("SteamInternal_ContextInit") - armingBegins);
+        Clock::time_point begin = Clock::now();
+        benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
+        Clock::time_point end = Clock::now();
+        double seconds = secondsBetween(begin, end);
         // In this order every request is made: the unlock needs the stats of the last frame,
-        // the download and the upload need the board handle the last frame's find delivered.
-        const int64_t armingBegins = callCount("SteamInternal_ContextInit");
+        // the download and the upload need the board handle the find's frame delivered.
+        armingBegins = callCount("SteamInternal_ContextInit");
         g_plugin.unlockAchievement(&g_achievementRecord);
         g_plugin.requestStats();
         g_plugin.downloadScoresGlobal(engineFromInt(1), engineFromInt(kEntries));
         g_plugin.uploadScore(engineFromInt(kUploadScore));
-        g_plugin.findLeaderboard(&g_boardRecord);
         queueAchievementAnswerIfNeeded();
         tally.untimed(callCount("SteamInternal_ContextInit") - armingBegins);
-        const Clock::time_point begin = Clock::now();
+        begin = Clock::now();
         benchmark::DoNotOptimize(g_plugin.runSteamCallbacks());
-        const Clock::time_point end = Clock::now();
-        state.SetIterationTime(secondsBetween(begin, end));
+        end = Clock::now();
+        seconds += secondsBetween(begin, end);
+        state.SetIterationTime(seconds);
     }
     // Each frame's store needed the stats handler of the frame before, and each upload the
     // find handler's board handle; the download handler read ten entries per frame.
