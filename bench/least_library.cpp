@@ -1,11 +1,12 @@
 // The least a reader that reaches Steam can cost under the plugin's own rules: it crosses the
 // same boundary, takes the record's text, fetches the context afresh (the plugin's own block and
 // fill routine), tests the interface, makes the same Steam calls as the reader's floor and
-// converts what Steam gave. Nothing else: no service, no state, no failure line. Built into a
+// converts what Steam gave, refusing an ID that is not plain decimal text and writing a text
+// with the plugin's own writer (the capacity rule and its cut at a whole UTF-8 character).
+// Nothing else: no service, no state, no failure line. Built into a
 // library of its own, linked to steam_api as the plugin is, and called through resolved
 // pointers as the plugin is; between a reader and its floor, this shows what no such reader
 // can avoid.
-#include "bench/record_copy.h"
 #include "tavrix/engine/decimal_text.h"
 #include "tavrix/engine/engine_number.h"
 #include "tavrix/engine/engine_string.h"
@@ -19,6 +20,12 @@ namespace {
 uint64_t g_board; // the board and the user the floors ask about
 uint64_t g_user;
 
+// A text into the record under the plugin's rule, by the plugin's own writer; -1 for a missing
+// record or buffer.
+EngineNumber writeText(EngineString* record, const char* text) {
+    return engineStringWrite(record, text) ? kEngineTrue : kEngineError;
+}
+
 // The app ID a record names, under the plugin's rule.
 bool appIdOf(EngineString* record, AppId_t& app) {
     const char* text = engineStringText(record);
@@ -31,7 +38,7 @@ bool appIdOf(EngineString* record, AppId_t& app) {
 
 EngineNumber copyDecimal(EngineString* out, uint64_t value) {
     char digits[24];
-    return copyWithinCapacity(out, decimalText(value, digits + sizeof(digits) - 1));
+    return writeText(out, decimalText(value, digits + sizeof(digits) - 1));
 }
 
 } // namespace
@@ -76,7 +83,7 @@ LEAST_EXPORT EngineNumber tavrixLeastDisplayName(EngineString* achievement, Engi
     bool achieved = false;
     if (name == nullptr || stats == nullptr || !stats->GetAchievement(name, &achieved))
         return kEngineFalse;
-    return copyWithinCapacity(out, stats->GetAchievementDisplayAttribute(name, "name"));
+    return writeText(out, stats->GetAchievementDisplayAttribute(name, "name"));
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastPercent(EngineString* achievement) {
@@ -104,7 +111,7 @@ LEAST_EXPORT EngineNumber tavrixLeastItemName(EngineNumber, EngineString* out) {
     const char* text = friends->GetPlayerNickname(user);
     if (text == nullptr || text[0] == '\0')
         text = friends->GetFriendPersonaName(user);
-    return copyWithinCapacity(out, text != nullptr ? text : "");
+    return writeText(out, text != nullptr ? text : "");
 }
 
 // The app's readers: an app ID is taken from its text under the plugin's rule (a plain decimal
@@ -153,7 +160,7 @@ LEAST_EXPORT EngineNumber tavrixLeastFileSize(EngineString* file, EngineString* 
         return kEngineFalse;
     const int32_t size = storage->GetFileSize(name);
     char digits[24];
-    return size > 0 ? copyWithinCapacity(out, decimalText(static_cast<uint64_t>(size),
+    return size > 0 ? writeText(out, decimalText(static_cast<uint64_t>(size),
                                                           digits + sizeof(digits) - 1))
                     : kEngineFalse;
 }
@@ -206,7 +213,7 @@ LEAST_EXPORT EngineNumber tavrixLeastGameLanguage(EngineString* out) {
     ISteamApps* apps = steamContext().apps;
     if (apps == nullptr)
         return kEngineFalse;
-    return copyWithinCapacity(out, apps->GetCurrentGameLanguage());
+    return writeText(out, apps->GetCurrentGameLanguage());
 }
 
 // The friends' and the machine's readers.
@@ -219,7 +226,7 @@ LEAST_EXPORT EngineNumber tavrixLeastCountry(EngineString* out) {
     ISteamUtils* utils = steamContext().utils;
     if (engineStringText(out) == nullptr || utils == nullptr)
         return kEngineFalse;
-    return copyWithinCapacity(out, utils->GetIPCountry());
+    return writeText(out, utils->GetIPCountry());
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastBattery() {
@@ -260,7 +267,7 @@ LEAST_EXPORT EngineNumber tavrixLeastInstallDir(EngineString* appId, EngineStrin
         apps->GetAppInstallDir(app, folder, sizeof(folder)) == 0)
         return kEngineFalse;
     folder[sizeof(folder) - 1] = '\0';
-    return copyWithinCapacity(out, folder);
+    return writeText(out, folder);
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastLaunchParam(EngineString* key, EngineString* out) {
@@ -268,7 +275,7 @@ LEAST_EXPORT EngineNumber tavrixLeastLaunchParam(EngineString* key, EngineString
     ISteamApps* apps = steamContext().apps;
     if (name == nullptr || apps == nullptr)
         return kEngineFalse;
-    return copyWithinCapacity(out, apps->GetLaunchQueryParam(name));
+    return writeText(out, apps->GetLaunchQueryParam(name));
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastDlcData(EngineNumber index, EngineString* appId,
@@ -282,13 +289,13 @@ LEAST_EXPORT EngineNumber tavrixLeastDlcData(EngineNumber index, EngineString* a
         return kEngineError;
     text[sizeof(text) - 1] = '\0';
     copyDecimal(appId, app);
-    copyWithinCapacity(name, text);
+    writeText(name, text);
     return engineFromBool(available);
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastUiLanguage(EngineString* out) {
     ISteamUtils* utils = steamContext().utils;
-    return utils != nullptr ? copyWithinCapacity(out, utils->GetSteamUILanguage()) : kEngineFalse;
+    return utils != nullptr ? writeText(out, utils->GetSteamUILanguage()) : kEngineFalse;
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastAppId(EngineString* out) {
@@ -306,7 +313,7 @@ LEAST_EXPORT EngineNumber tavrixLeastBuildId(EngineString* out) {
     if (apps == nullptr)
         return kEngineFalse;
     char digits[24];
-    return copyWithinCapacity(
+    return writeText(
         out, decimalText(static_cast<int64_t>(apps->GetAppBuildId()), digits + sizeof(digits) - 1));
 }
 
@@ -316,12 +323,12 @@ LEAST_EXPORT EngineNumber tavrixLeastBetaName(EngineString* out) {
     if (apps == nullptr || !apps->GetCurrentBetaName(name, sizeof(name)))
         return kEngineFalse;
     name[sizeof(name) - 1] = '\0';
-    return copyWithinCapacity(out, name);
+    return writeText(out, name);
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastLanguages(EngineString* out) {
     ISteamApps* apps = steamContext().apps;
-    return apps != nullptr ? copyWithinCapacity(out, apps->GetAvailableGameLanguages())
+    return apps != nullptr ? writeText(out, apps->GetAvailableGameLanguages())
                            : kEngineFalse;
 }
 
@@ -338,7 +345,7 @@ LEAST_EXPORT EngineNumber tavrixLeastFriendName(EngineNumber index, EngineString
         i >= friends->GetFriendCount(k_EFriendFlagImmediate))
         return kEngineError;
     const CSteamID user = steamFriendByIndex(*friends, i);
-    return copyWithinCapacity(out, friends->GetFriendPersonaName(user));
+    return writeText(out, friends->GetFriendPersonaName(user));
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastServerTime(EngineString* out) {
@@ -346,7 +353,7 @@ LEAST_EXPORT EngineNumber tavrixLeastServerTime(EngineString* out) {
     if (engineStringText(out) == nullptr || utils == nullptr)
         return kEngineFalse;
     char digits[24];
-    return copyWithinCapacity(
+    return writeText(
         out, decimalText(static_cast<uint64_t>(utils->GetServerRealTime()), digits + 23));
 }
 
@@ -376,6 +383,6 @@ LEAST_EXPORT EngineNumber tavrixLeastFriendId(EngineNumber index, EngineString* 
         i >= friends->GetFriendCount(k_EFriendFlagImmediate))
         return kEngineError;
     char digits[24];
-    return copyWithinCapacity(out, decimalText(steamFriendByIndex(*friends, i), digits + 23));
+    return writeText(out, decimalText(steamFriendByIndex(*friends, i), digits + 23));
 }
 }

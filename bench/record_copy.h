@@ -1,7 +1,8 @@
 // The least copy of a text into a host record that any writer must make: refuse a missing
 // record, write nothing for a capacity of 0 or below, never write past the capacity. (The cut at
 // a whole UTF-8 character, when the text does not fit, is left out: the bench's texts fit.)
-// Shared by the floor library and the least readers, so both copy alike.
+// The floor library's copy; the least readers write with the plugin's own writer, whose rules
+// they keep.
 #pragma once
 
 #include <string.h>
