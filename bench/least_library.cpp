@@ -240,10 +240,13 @@ LEAST_EXPORT EngineNumber tavrixLeastSteamDeck() {
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastSubscribedApp(EngineString* appId) {
-    AppId_t app = 0;
+    const char* text = engineStringText(appId);
+    uint64_t app = 0;
+    if (text == nullptr || !decimalValue(text, UINT32_MAX, app))
+        return kEngineError;
     ISteamApps* apps = steamContext().apps;
-    return appIdOf(appId, app) && apps != nullptr ? engineFromBool(apps->BIsSubscribedApp(app))
-                                                  : kEngineError;
+    return apps != nullptr ? engineFromBool(apps->BIsSubscribedApp(static_cast<AppId_t>(app)))
+                           : kEngineError;
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastAppOwner(EngineString* out) {

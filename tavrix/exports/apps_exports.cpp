@@ -52,14 +52,17 @@ EngineNumber failedUnless(EngineNumber answer, const char* what, const char* arg
     return reported(answer != kEngineFalse, what, argument);
 }
 
-// A 1/0/-1 answer about the app ID the record names; -1 says so.
+// A 1/0/-1 answer about the app ID the record names; -1 says so. A game asks these every
+// frame: the ID is read in place, not through appIdIn's call and its answer in memory.
 template <typename Row, typename Ask>
 EngineNumber aboutApp(EngineString* appId, const char* what, Ask ask) {
     return withService<Row>(appId, [what, ask](Apps& apps, const char* text) {
-        AppId_t app = 0;
-        if (!appIdIn(text, what, app))
+        uint64_t app = 0;
+        if (!decimalValue(text, UINT32_MAX, app)) {
+            writeFailure(what, text);
             return Row::kRefused;
-        const int state = ask(apps, app);
+        }
+        const int state = ask(apps, static_cast<AppId_t>(app));
         if (state < 0)
             writeFailure(what, text);
         return engineFromInt(state);
