@@ -161,7 +161,7 @@ LEAST_EXPORT EngineNumber tavrixLeastFileSize(EngineString* file, EngineString* 
     const int32_t size = storage->GetFileSize(name);
     char digits[24];
     return size > 0 ? writeText(out, decimalText(static_cast<uint64_t>(size),
-                                                          digits + sizeof(digits) - 1))
+                                                 digits + sizeof(digits) - 1))
                     : kEngineFalse;
 }
 
@@ -183,9 +183,9 @@ LEAST_EXPORT EngineNumber tavrixLeastFileTime(EngineString* file, EngineString* 
         return kEngineFalse;
     const int64_t t = storage->GetFileTimestamp(name);
     char digits[24];
-    return t > 0 ? copyWithinCapacity(
-                       out, decimalText(static_cast<uint64_t>(t), digits + sizeof(digits) - 1))
-                 : kEngineFalse;
+    return t > 0
+               ? writeText(out, decimalText(static_cast<uint64_t>(t), digits + sizeof(digits) - 1))
+               : kEngineFalse;
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastFileName(EngineNumber index, EngineString* out) {
@@ -194,7 +194,7 @@ LEAST_EXPORT EngineNumber tavrixLeastFileName(EngineNumber index, EngineString* 
         return kEngineError;
     int32_t bytes = 0;
     const char* name = storage->GetFileNameAndSize(engineToInt(index), &bytes);
-    return name != nullptr && name[0] != '\0' ? copyWithinCapacity(out, name) : kEngineError;
+    return name != nullptr && name[0] != '\0' ? writeText(out, name) : kEngineError;
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastQuota(EngineString* total, EngineString* available) {
@@ -205,8 +205,8 @@ LEAST_EXPORT EngineNumber tavrixLeastQuota(EngineString* total, EngineString* av
         storage == nullptr || !storage->GetQuota(&t, &a))
         return kEngineFalse;
     char digits[24];
-    copyWithinCapacity(total, decimalText(t, digits + sizeof(digits) - 1));
-    return copyWithinCapacity(available, decimalText(a, digits + sizeof(digits) - 1));
+    writeText(total, decimalText(t, digits + sizeof(digits) - 1));
+    return writeText(available, decimalText(a, digits + sizeof(digits) - 1));
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastGameLanguage(EngineString* out) {
@@ -331,8 +331,7 @@ LEAST_EXPORT EngineNumber tavrixLeastBetaName(EngineString* out) {
 
 LEAST_EXPORT EngineNumber tavrixLeastLanguages(EngineString* out) {
     ISteamApps* apps = steamContext().apps;
-    return apps != nullptr ? writeText(out, apps->GetAvailableGameLanguages())
-                           : kEngineFalse;
+    return apps != nullptr ? writeText(out, apps->GetAvailableGameLanguages()) : kEngineFalse;
 }
 
 LEAST_EXPORT EngineNumber tavrixLeastOverlayEnabled() {
@@ -356,8 +355,8 @@ LEAST_EXPORT EngineNumber tavrixLeastServerTime(EngineString* out) {
     if (engineStringText(out) == nullptr || utils == nullptr)
         return kEngineFalse;
     char digits[24];
-    return writeText(
-        out, decimalText(static_cast<uint64_t>(utils->GetServerRealTime()), digits + 23));
+    return writeText(out,
+                     decimalText(static_cast<uint64_t>(utils->GetServerRealTime()), digits + 23));
 }
 
 // As the plugin gives it to a script: at most 2,097,151.

@@ -16,7 +16,8 @@ namespace plugin_bench {
 // The armed frame comes first: its floor registers its own stats callbacks, which must run
 // before the plugin's exist (both would receive every stats answer).
 const Pair kPairs[] = {
-    {"callbacks_armed", "runSteamCallbacks, six answers in two frames", armedPlugin, armedFloor, true},
+    {"callbacks_armed", "runSteamCallbacks, six answers in two frames", armedPlugin, armedFloor,
+     true},
     {"callbacks_idle", "runSteamCallbacks, nothing due", idlePlugin, idleFloor, false},
     {"find_answered", "findLeaderboard + its answer", findPlugin, findFloor, false},
     {"download_answered", "downloadScoresGlobal(1,10) + answer", downloadPlugin, downloadFloor,

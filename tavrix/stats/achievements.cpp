@@ -46,37 +46,11 @@ bool Achivements::unlock(const char* achievement) {
     return store(stats);
 }
 
-ISteamUserStats* Achivements::localCopy() const {
-    return statsReady ? steamContext().userStats : nullptr;
-}
-
 bool Achivements::store(ISteamUserStats* stats) {
     storeMade = true;
     const bool sent = stats->StoreStats();
     storeRequestStatus = sent ? kRequestPending : kRequestFailed;
     return sent;
-}
-
-bool Achivements::statInt(const char* name, int32_t& value) const {
-    ISteamUserStats* stats = localCopy();
-    int32_t read = 0;
-    if (stats == nullptr || !stats->GetStatInt32(name, &read)) {
-        writeNamedFailure("getStatInt", name);
-        return false;
-    }
-    value = read;
-    return true;
-}
-
-bool Achivements::statFloat(const char* name, float& value) const {
-    ISteamUserStats* stats = localCopy();
-    float read = 0.0f;
-    if (stats == nullptr || !stats->GetStatFloat(name, &read)) {
-        writeNamedFailure("getStatFloat", name);
-        return false;
-    }
-    value = read;
-    return true;
 }
 
 bool Achivements::setStatInt(const char* name, int32_t value) {
@@ -101,16 +75,6 @@ bool Achivements::storeStats() {
     storeRequestStatus = kRequestFailed;
     ISteamUserStats* stats = localCopy();
     return stats != nullptr && store(stats);
-}
-
-int Achivements::achievementState(const char* name) const {
-    ISteamUserStats* stats = localCopy();
-    bool achieved = false;
-    if (stats == nullptr || !stats->GetAchievement(name, &achieved)) {
-        writeNamedFailure("getAchievement", name);
-        return -1;
-    }
-    return achieved ? 1 : 0;
 }
 
 bool Achivements::clear(const char* name) {

@@ -17,11 +17,16 @@
 // A stats request Steam refuses at once reads -1 straight away. At a shutdown Steam drops every
 // request still under way: failRequestsInFlight, called just before it, turns each such status
 // (stats, store, and the global figures') to -1, since no answer will ever come.
+//
+// The readers a game calls every frame (a stat, an achievement's state) are inline: each pays
+// for one call across the boundary and Steam's own, no more.
 #pragma once
 
 #include "tavrix/service/request_status.h"
+#include "tavrix/stats/failure_line.h"
 #include "tavrix/stats/global_figures.h"
 #include "tavrix/steam/steam_callback.h"
+#include "tavrix/steam/steam_context.h"
 
 class Achivements {
   public:
@@ -39,14 +44,40 @@ class Achivements {
     void handleAchievementStored(UserAchievementStored_t* payload);
 
     // Steam's local copy of the player's stats and achievements.
-    bool statInt(const char* name, int32_t& value) const;
-    bool statFloat(const char* name, float& value) const;
+    bool statInt(const char* name, int32_t& value) const {
+        ISteamUserStats* stats = localCopy();
+        int32_t read = 0;
+        if (stats == nullptr || !stats->GetStatInt32(name, &read)) {
+            writeNamedFailure("getStatInt", name);
+            return false;
+        }
+        value = read;
+        return true;
+    }
+    bool statFloat(const char* name, float& value) const {
+        ISteamUserStats* stats = localCopy();
+        float read = 0.0f;
+        if (stats == nullptr || !stats->GetStatFloat(name, &read)) {
+            writeNamedFailure("getStatFloat", name);
+            return false;
+        }
+        value = read;
+        return true;
+    }
     bool setStatInt(const char* name, int32_t value);
     bool setStatFloat(const char* name, float value);
     bool storeStats();
     RequestStatus storeStatus() const { return storeRequestStatus; }
     // 1 unlocked, 0 locked, -1 unknown or stats not there.
-    int achievementState(const char* name) const;
+    int achievementState(const char* name) const {
+        ISteamUserStats* stats = localCopy();
+        bool achieved = false;
+        if (stats == nullptr || !stats->GetAchievement(name, &achieved)) {
+            writeNamedFailure("getAchievement", name);
+            return -1;
+        }
+        return achieved ? 1 : 0;
+    }
     // Locks the achievement and stores; true when Steam took both.
     bool clear(const char* name);
     // Negative progress is refused before Steam is asked.
@@ -70,7 +101,7 @@ class Achivements {
   private:
     bool isOwnGame(uint64_t gameId) const;
     // Steam's user-stats interface once this app's stats arrived; else null.
-    ISteamUserStats* localCopy() const;
+    ISteamUserStats* localCopy() const { return statsReady ? steamContext().userStats : nullptr; }
     bool store(ISteamUserStats* stats);
 
     int32_t appId;
