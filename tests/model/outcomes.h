@@ -36,6 +36,11 @@ inline Outcome untouched(int32_t value) {
     return o;
 }
 
+// A status (-1, 0 or 1) or a count as the exports return it; 0 for all without the services.
+inline int32_t reading(bool services, int32_t value) {
+    return services ? intToNumber(value) : 0;
+}
+
 // A 64-bit value, such as a Steam ID, as decimal ASCII digits.
 inline std::string decimal(uint64_t id) {
     return std::to_string(static_cast<unsigned long long>(id));

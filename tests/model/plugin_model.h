@@ -129,17 +129,32 @@ class PluginModel {
     // Steam's local copy can be used: stats arrived and Steam is there to ask.
     bool local() const { return services_ && statsReady_ && steam_.started(); }
     int32_t store();
+    // Each service's steps, the texts they write and the answers they await, in the file of its
+    // area; apply, textFor and deliver (plugin_model.cpp) send each step and answer to its own.
+    // The lifecycle and the stats (plugin_model_stats.cpp).
+    Outcome applyLifecycle(const Step& step, uint32_t capacity);
+    std::string lifecycleText(const Step& step) const;
     Outcome applyStats(const Step& step, uint32_t capacity);
+    std::string statsText(const Step& step) const;
+    void deliverStats(const Answer& answer);
+    // The leaderboard (plugin_model_leaderboard.cpp).
+    Outcome applyLeaderboard(const Step& step, uint32_t capacity);
+    std::string boardText(const Step& step) const;
+    void deliverBoard(const Answer& answer);
     // The app, its DLC and the languages (apps_model.cpp).
     Outcome applyApps(const Step& step, uint32_t capacity, uint32_t secondCapacity);
     std::string appsText(const Step& step, int record) const;
     void deliverInstall(uint32_t app);
+    // The overlay, rich presence, friends and the machine (plugin_model_overlay.cpp).
     Outcome applyOverlay(const Step& step, uint32_t capacity);
+    std::string overlayText(const Step& step) const;
     // Steam Cloud (plugin_model_cloud.cpp): the steps, the texts a step writes, the answers.
     Outcome applyCloud(const Step& step, uint32_t capacity, uint32_t secondCapacity);
     std::string cloudText(const Step& step, int record) const;
     void deliverCloud(const Answer& answer);
     std::string achievementText(const std::string& name, int which) const;
+    // A stand-in event: what Steam holds or does changes, and nothing the plugin reports.
+    void applyEvent(const Step& step);
 
     SteamModel& steam_;
     bool services_ = false;
