@@ -1,0 +1,81 @@
+// The slot orders more than one table expands, each written once: the first slots SteamUtils008
+// and SteamUtils010 share, and SteamClient017, which the plugin's table and the table for Valve's
+// 2016 library serve differently. Like every table's list, these come from Valve's slot order and
+// from no declaration of the plugin's.
+#pragma once
+
+// Slots 0 to 24 of SteamUtils008 and 010, as X(slot, name, bytes the callee pops, SERVED or
+// UNSERVED); both serve GetAppID and RunFrame from sim_utils010.
+#define SIM_UTILS_FIRST_SLOTS(X)                                                                   \
+    X(0, GetSecondsSinceAppActive, 0, UNSERVED)                                                    \
+    X(1, GetSecondsSinceComputerActive, 0, UNSERVED)                                               \
+    X(2, GetConnectedUniverse, 0, UNSERVED)                                                        \
+    X(3, GetServerRealTime, 0, UNSERVED)                                                           \
+    X(4, GetIPCountry, 0, UNSERVED)                                                                \
+    X(5, GetImageSize, 12, UNSERVED)                                                               \
+    X(6, GetImageRGBA, 12, UNSERVED)                                                               \
+    X(7, GetCSERIPPort, 8, UNSERVED)                                                               \
+    X(8, GetCurrentBatteryPower, 0, UNSERVED)                                                      \
+    X(9, GetAppID, 0, SERVED)                                                                      \
+    X(10, SetOverlayNotificationPosition, 4, UNSERVED)                                             \
+    X(11, IsAPICallCompleted, 12, UNSERVED)                                                        \
+    X(12, GetAPICallFailureReason, 8, UNSERVED)                                                    \
+    X(13, GetAPICallResult, 24, UNSERVED)                                                          \
+    X(14, RunFrame, 0, SERVED)                                                                     \
+    X(15, GetIPCCallCount, 0, UNSERVED)                                                            \
+    X(16, SetWarningMessageHook, 4, UNSERVED)                                                      \
+    X(17, IsOverlayEnabled, 0, UNSERVED)                                                           \
+    X(18, BOverlayNeedsPresent, 0, UNSERVED)                                                       \
+    X(19, CheckFileSignature, 4, UNSERVED)                                                         \
+    X(20, ShowGamepadTextInput, 20, UNSERVED)                                                      \
+    X(21, GetEnteredGamepadTextLength, 0, UNSERVED)                                                \
+    X(22, GetEnteredGamepadTextInput, 8, UNSERVED)                                                 \
+    X(23, GetSteamUILanguage, 0, UNSERVED)                                                         \
+    X(24, IsSteamRunningInVR, 0, UNSERVED)
+
+// Every slot of SteamClient017, with a column per table saying whether it serves the slot:
+//   COLUMN(X, slot, name, bytes the callee pops, the plugin's table, the table for Valve's library)
+// COLUMN picks one table's column and hands X the row a table's list has.
+#define SIM_CLIENT017_SLOTS(COLUMN, X)                                                             \
+    COLUMN(X, 0, CreateSteamPipe, 0, UNSERVED, SERVED)                                             \
+    COLUMN(X, 1, BReleaseSteamPipe, 4, UNSERVED, SERVED)                                           \
+    COLUMN(X, 2, ConnectToGlobalUser, 4, UNSERVED, SERVED)                                         \
+    COLUMN(X, 3, CreateLocalUser, 8, UNSERVED, UNSERVED)                                           \
+    COLUMN(X, 4, ReleaseUser, 8, UNSERVED, SERVED)                                                 \
+    COLUMN(X, 5, GetISteamUser, 12, SERVED, SERVED)                                                \
+    COLUMN(X, 6, GetISteamGameServer, 12, UNSERVED, UNSERVED)                                      \
+    COLUMN(X, 7, SetLocalIPBinding, 8, UNSERVED, UNSERVED)                                         \
+    COLUMN(X, 8, GetISteamFriends, 12, SERVED, SERVED)                                             \
+    COLUMN(X, 9, GetISteamUtils, 8, SERVED, SERVED)                                                \
+    COLUMN(X, 10, GetISteamMatchmaking, 12, SERVED, SERVED)                                        \
+    COLUMN(X, 11, GetISteamMatchmakingServers, 12, SERVED, SERVED)                                 \
+    COLUMN(X, 12, GetISteamGenericInterface, 12, UNSERVED, UNSERVED)                               \
+    COLUMN(X, 13, GetISteamUserStats, 12, SERVED, SERVED)                                          \
+    COLUMN(X, 14, GetISteamGameServerStats, 12, UNSERVED, UNSERVED)                                \
+    COLUMN(X, 15, GetISteamApps, 12, SERVED, SERVED)                                               \
+    COLUMN(X, 16, GetISteamNetworking, 12, SERVED, SERVED)                                         \
+    COLUMN(X, 17, GetISteamRemoteStorage, 12, SERVED, SERVED)                                      \
+    COLUMN(X, 18, GetISteamScreenshots, 12, SERVED, SERVED)                                        \
+    COLUMN(X, 19, RunFrame, 0, UNSERVED, UNSERVED)                                                 \
+    COLUMN(X, 20, GetIPCCallCount, 0, UNSERVED, UNSERVED)                                          \
+    COLUMN(X, 21, SetWarningMessageHook, 4, UNSERVED, UNSERVED)                                    \
+    COLUMN(X, 22, BShutdownIfAllPipesClosed, 0, UNSERVED, SERVED)                                  \
+    COLUMN(X, 23, GetISteamHTTP, 12, SERVED, SERVED)                                               \
+    COLUMN(X, 24, GetISteamUnifiedMessages, 12, SERVED, SERVED)                                    \
+    COLUMN(X, 25, GetISteamController, 12, SERVED, SERVED)                                         \
+    COLUMN(X, 26, GetISteamUGC, 12, SERVED, SERVED)                                                \
+    COLUMN(X, 27, GetISteamAppList, 12, SERVED, SERVED)                                            \
+    COLUMN(X, 28, GetISteamMusic, 12, SERVED, SERVED)                                              \
+    COLUMN(X, 29, GetISteamMusicRemote, 12, SERVED, SERVED)                                        \
+    COLUMN(X, 30, GetISteamHTMLSurface, 12, SERVED, SERVED)                                        \
+    COLUMN(X, 31, Set_SteamAPI_CPostAPIResultInProcess, 4, UNSERVED, UNSERVED)                     \
+    COLUMN(X, 32, Remove_SteamAPI_CPostAPIResultInProcess, 4, UNSERVED, UNSERVED)                  \
+    COLUMN(X, 33, Set_SteamAPI_CCheckCallbackRegisteredInProcess, 4, UNSERVED, SERVED)             \
+    COLUMN(X, 34, GetISteamInventory, 12, SERVED, SERVED)                                          \
+    COLUMN(X, 35, GetISteamVideo, 12, SERVED, SERVED)                                              \
+    COLUMN(X, 36, GetISteamParentalSettings, 12, UNSERVED, UNSERVED)
+
+// The column of the plugin's table, and of the table for Valve's library.
+#define SIM_CLIENT017_PLUGIN_COLUMN(X, slot, name, bytes, plugin, valve)                           \
+    X(slot, name, bytes, plugin)
+#define SIM_CLIENT017_VALVE_COLUMN(X, slot, name, bytes, plugin, valve) X(slot, name, bytes, valve)
