@@ -7,12 +7,13 @@ if(NOT TARGET tavrix_model)
     ${CMAKE_CURRENT_LIST_DIR}/step.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_data.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steam_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/steam_model_apps.cpp
     ${CMAKE_CURRENT_LIST_DIR}/steam_model_cloud.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_model_stats.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_model_leaderboard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_model_overlay.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/apps_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plugin_model_apps.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_model_cloud.cpp
     ${CMAKE_CURRENT_LIST_DIR}/records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plugin_driver.cpp

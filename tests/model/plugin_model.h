@@ -141,7 +141,7 @@ class PluginModel {
     Outcome applyLeaderboard(const Step& step, uint32_t capacity);
     std::string boardText(const Step& step) const;
     void deliverBoard(const Answer& answer);
-    // The app, its DLC and the languages (apps_model.cpp).
+    // The app, its DLC and the languages (plugin_model_apps.cpp).
     Outcome applyApps(const Step& step, uint32_t capacity, uint32_t secondCapacity);
     std::string appsText(const Step& step, int record) const;
     void deliverInstall(uint32_t app);

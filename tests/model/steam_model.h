@@ -209,10 +209,10 @@ class SteamModel {
     uint64_t fileReadAsync(const std::string& name, uint32_t offset, uint32_t count);
     bool fileReadAsyncComplete(uint64_t call, uint32_t room, std::string& bytes);
 
-    // The app, its owner, its DLC and the languages (world_data.h), as the stand-in answers:
-    // app ID 0 is nobody's, 0xFFFFFFFF counts as owned and is never installed or bought; the
-    // game's own ID is owned as the license says and installed. InstallDLC of an owned DLC,
-    // without a dlc-install fault, installs it when its answer comes due (after the delay);
+    // The app, its owner, its DLC and the languages (world_data.h; steam_model_apps.cpp), as the
+    // stand-in answers: app ID 0 is nobody's, 0xFFFFFFFF counts as owned and is never installed or
+    // bought; the game's own ID is owned as the license says and installed. InstallDLC of an owned
+    // DLC, without a dlc-install fault, installs it when its answer comes due (after the delay);
     // UninstallDLC of an owned one uninstalls it at once.
     bool license(int flag) const;
     bool subscribedApp(uint32_t app) const;
