@@ -6,5 +6,7 @@
 #include "rehearsal/standin/slots/interfaces.h"
 #include "rehearsal/standin/slots/shared_slots.h"
 
+#define SIM_UTILS008_SLOTS(X) SIM_UTILS_FIRST_SLOTS(SIM_UTILS010_COLUMN, X)
+
 using namespace sim_utils010;
-SIM_SLOT_TABLE(kSimUtils008, g_simUtils008, "SteamUtils008", 25, SIM_UTILS_FIRST_SLOTS)
+SIM_SLOT_TABLE(kSimUtils008, g_simUtils008, "SteamUtils008", 25, SIM_UTILS008_SLOTS)

@@ -1,19 +1,14 @@
 // "SteamUtils010": every slot in the order the Steam client serves it, with the bytes its callee
-// pops; slots 0 to 24 are those it shares with 008 (shared_slots.h). Valve's steam_api asks for it
-// at init and at its first frame (GetAppID, RunFrame); the plugin asks for it only for the Steam
-// Deck query. GetAppID and the Steam Deck query are implemented in world/utils.cpp, RunFrame by
-// each face.
+// pops; slots 0 to 30 are those it shares with 008 and 009 (shared_slots.h). Valve's steam_api asks
+// for it at init and at its first frame (GetAppID, RunFrame); the plugin asks for it only for the
+// Steam Deck query. GetAppID and the Steam Deck query are implemented in world/utils.cpp, RunFrame
+// by each face.
 #include "rehearsal/standin/slots/interfaces.h"
 #include "rehearsal/standin/slots/shared_slots.h"
 
 #define SIM_UTILS010_SLOTS(X)                                                                      \
-    SIM_UTILS_FIRST_SLOTS(X)                                                                       \
-    X(25, SetOverlayNotificationInset, 8, UNSERVED)                                                \
-    X(26, IsSteamInBigPictureMode, 0, UNSERVED)                                                    \
-    X(27, StartVRDashboard, 0, UNSERVED)                                                           \
-    X(28, IsVRHeadsetStreamingEnabled, 0, UNSERVED)                                                \
-    X(29, SetVRHeadsetStreamingEnabled, 4, UNSERVED)                                               \
-    X(30, IsSteamChinaLauncher, 0, UNSERVED)                                                       \
+    SIM_UTILS_FIRST_SLOTS(SIM_UTILS010_COLUMN, X)                                                  \
+    SIM_UTILS_SLOTS_25_TO_30(SIM_UTILS010_COLUMN, X)                                               \
     X(31, InitFilterText, 4, UNSERVED)                                                             \
     X(32, FilterText, 24, UNSERVED)                                                                \
     X(33, GetIPv6ConnectivityState, 4, UNSERVED)                                                   \
