@@ -39,12 +39,6 @@ bool Apps::flag(Flag which) const {
     return false;
 }
 
-bool Apps::appId(AppId_t& app) const {
-    ISteamUtils* utils = steamContext().utils;
-    app = utils != nullptr ? utils->GetAppID() : 0;
-    return app != 0;
-}
-
 bool Apps::owner(CSteamID& id) const {
     ISteamApps* apps = steamApps();
     id = apps != nullptr ? steamAppOwner(*apps) : 0;

@@ -28,7 +28,11 @@ class Apps {
 
     bool flag(Flag which) const;
     // The running app's ID; false without the utils interface or for ID 0.
-    bool appId(AppId_t& app) const;
+    bool appId(AppId_t& app) const {
+        ISteamUtils* utils = steamContext().utils;
+        app = utils != nullptr ? utils->GetAppID() : 0;
+        return app != 0;
+    }
     // 1 or 0 as Steam answers for this app ID; -1 without the apps interface.
     int subscribedApp(AppId_t app) const {
         ISteamApps* apps = steamContext().apps;
