@@ -18,17 +18,6 @@ bool GlobalFigures::requestPercentages() {
     return call != 0;
 }
 
-bool GlobalFigures::percent(const char* achievement, float& share) const {
-    ISteamUserStats* stats = percentagesReceived ? steamContext().userStats : nullptr;
-    float read = 0.0f;
-    if (stats == nullptr || !stats->GetAchievementAchievedPercent(achievement, &read)) {
-        writeNamedFailure("getAchievementPercent", achievement);
-        return false;
-    }
-    share = read;
-    return true;
-}
-
 bool GlobalFigures::requestPlayers() {
     playersRequestStatus = kRequestFailed;
     ISteamUserStats* stats = steamContext().userStats;

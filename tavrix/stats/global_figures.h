@@ -8,11 +8,14 @@
 // call handle 0 drops the earlier one of its kind; one refused before Steam is asked leaves it
 // in flight. The number of players is the newest successful answer's (0 before one); the
 // percentages can be read once any percentages answer succeeded, and stay readable after a
-// later failure, as Steam keeps them. Construction calls nothing in Steam.
+// later failure, as Steam keeps them. Construction calls nothing in Steam. The percentage
+// reader is inline: it pays for the boundary, the context fetch and Steam's call, no more.
 #pragma once
 
 #include "tavrix/service/request_status.h"
+#include "tavrix/stats/failure_line.h"
 #include "tavrix/steam/steam_callback.h"
+#include "tavrix/steam/steam_context.h"
 
 class GlobalFigures {
   public:
@@ -23,7 +26,16 @@ class GlobalFigures {
     // The share of players who unlocked the achievement, 0 to 100; false before a percentages
     // answer succeeded, for a name Steam does not know, or without Steam. Writes the failure
     // line of getAchievementPercent.
-    bool percent(const char* achievement, float& share) const;
+    bool percent(const char* achievement, float& share) const {
+        ISteamUserStats* stats = percentagesReceived ? steamContext().userStats : nullptr;
+        float read = 0.0f;
+        if (stats == nullptr || !stats->GetAchievementAchievedPercent(achievement, &read)) {
+            writeNamedFailure("getAchievementPercent", achievement);
+            return false;
+        }
+        share = read;
+        return true;
+    }
 
     bool requestPlayers();
     RequestStatus playersStatus() const { return playersRequestStatus; }
