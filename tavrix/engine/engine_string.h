@@ -11,6 +11,8 @@
 #include <stdint.h>
 #include <string.h>
 
+#include "tavrix/engine/utf8_fit.h"
+
 struct EngineString {
     int32_t hostFields[3]; // the host's own; never read or written here
     char* chars;
@@ -29,9 +31,21 @@ inline const char* engineStringText(const EngineString* record) {
 }
 
 // Writes a text whose length in bytes is known under the capacity rule. False when the record
-// or its buffer is missing.
-bool engineStringWriteText(EngineString* record, const char* text, size_t length);
-// The same for a C string (null writes ""). Inline: every text reader pays for it on each call.
+// or its buffer is missing. Inline, like the writer below: every text reader pays for it on each
+// call, and a text that fits is copied whole without the cut's search.
+inline bool engineStringWriteText(EngineString* record, const char* text, size_t length) {
+    if (record == nullptr || record->chars == nullptr)
+        return false;
+    if (record->capacity <= 0)
+        return true;
+    const size_t n = length < static_cast<size_t>(record->capacity)
+                         ? length
+                         : utf8Fit(text, length, static_cast<uint32_t>(record->capacity));
+    memcpy(record->chars, text, n);
+    record->chars[n] = '\0';
+    return true;
+}
+// The same for a C string (null writes "").
 inline bool engineStringWrite(EngineString* record, const char* text) {
     return text != nullptr ? engineStringWriteText(record, text, strlen(text))
                            : engineStringWriteText(record, "", 0);
