@@ -318,7 +318,13 @@ class ContextInitTally {
         state_.counters["ctx"] = n > 0 ? static_cast<double>(calls()) / static_cast<double>(n) : 0;
     }
     // The calls counted so far.
-    int64_t calls() const { return callCount("SteamInternal_ContextInit") - before_ - untimed_; }
+    // The stand-in's count wraps at 2^32, which a whole run's context fetches pass: the
+    // difference is taken modulo 2^32, far above what one benchmark makes.
+    int64_t calls() const {
+        const uint32_t since =
+            static_cast<uint32_t>(callCount("SteamInternal_ContextInit") - before_);
+        return static_cast<int64_t>(since) - untimed_;
+    }
     // Calls made by untimed work inside the loop, left out of the count.
     void untimed(int64_t calls) { untimed_ += calls; }
 

@@ -21,7 +21,7 @@ namespace {
 enum { kLogLines = 512, kLineChars = 192 };
 
 struct FunctionRecord {
-    int calls;
+    uint32_t calls; // wraps at 2^32 (a long benchmark passes it); read back modulo 2^32
     uint64_t lastHandle;
     char lastLine[kLineChars];
 };
@@ -136,7 +136,7 @@ const char* STEAMSIM_API steamsim_last_violation(void) {
 
 int STEAMSIM_API steamsim_call_count(const char* function) {
     const int i = functionIndex(function);
-    return i >= 0 ? g_functions[i].calls : 0;
+    return i >= 0 ? static_cast<int>(g_functions[i].calls) : 0;
 }
 
 const char* STEAMSIM_API steamsim_last_call(const char* function) {
