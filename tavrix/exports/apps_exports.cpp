@@ -29,15 +29,20 @@ bool appIdIn(const char* text, const char* what, AppId_t& app) {
 }
 
 // A value into the record as decimal text, or "" when there is none: 1 or 0.
+// The digits' length is known where they end, so the record is written without measuring them.
 EngineNumber decimalAnswer(EngineString* record, bool known, int64_t value) {
     char digits[24];
-    engineStringWrite(record, known ? decimalText(value, digits + sizeof(digits) - 1) : "");
+    char* const end = digits + sizeof(digits) - 1;
+    const char* text = known ? decimalText(value, end) : end;
+    engineStringWriteText(record, text, static_cast<size_t>(end - text));
     return engineFromBool(known);
 }
 
 EngineNumber decimalAnswer(EngineString* record, bool known, uint64_t value) {
     char digits[24];
-    engineStringWrite(record, known ? decimalText(value, digits + sizeof(digits) - 1) : "");
+    char* const end = digits + sizeof(digits) - 1;
+    const char* text = known ? decimalText(value, end) : end;
+    engineStringWriteText(record, text, static_cast<size_t>(end - text));
     return engineFromBool(known);
 }
 

@@ -16,7 +16,9 @@ namespace {
 // Decimal text of the value into the record, 1; or "" and 0 when `ok` is false.
 EngineNumber writeCount(EngineString* text, bool ok, uint64_t value) {
     char buffer[24];
-    engineStringWrite(text, ok ? decimalText(value, buffer + sizeof(buffer) - 1) : "");
+    char* const end = buffer + sizeof(buffer) - 1;
+    const char* digits = ok ? decimalText(value, end) : end;
+    engineStringWriteText(text, digits, static_cast<size_t>(end - digits));
     return engineFromBool(ok);
 }
 
