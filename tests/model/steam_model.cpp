@@ -245,9 +245,10 @@ uint64_t SteamModel::requestPlayers() {
 
 // A request of one kind meets its fault: call handle 0 (returned as 0), no answer (a call
 // but nothing queued), or an answer of `kind`, flagged on an I/O failure, which a logged-off
-// player's request always is. True when the caller is to fill in and queue `answer`.
+// player's request always is unless it works logged off (the cloud's). True when the caller is
+// to fill in and queue `answer`.
 bool SteamModel::startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call,
-                              Answer& answer) {
+                              Answer& answer, bool worksLoggedOff) {
     ++sent_[sent];
     const int fault = faults_[request];
     call = 0;
@@ -259,7 +260,7 @@ bool SteamModel::startRequest(int request, SentKind sent, AnswerKind kind, uint6
     answer = Answer{};
     answer.kind = kind;
     answer.call = call;
-    answer.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE || !loggedOn_;
+    answer.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE || (!loggedOn_ && !worksLoggedOff);
     return true;
 }
 

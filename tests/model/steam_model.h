@@ -270,7 +270,8 @@ class SteamModel {
 
   public:
   private:
-    bool startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call, Answer& answer);
+    bool startRequest(int request, SentKind sent, AnswerKind kind, uint64_t& call, Answer& answer,
+                      bool worksLoggedOff = false);
     ModelDlc* findDlc(uint32_t app);
     const ModelDlc* findDlc(uint32_t app) const;
     static bool isBoardName(const std::string& name);

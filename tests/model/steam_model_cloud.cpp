@@ -83,20 +83,16 @@ std::string SteamModel::cloudFileName(int index) const {
 // Refused at once for an empty name or no data; otherwise the write meets its fault and, but
 // for no-answer and not-found, is made now.
 uint64_t SteamModel::fileWriteAsync(const std::string& name, const std::string& data) {
-    ++sent_[kSentFileWriteAsync];
-    if (name.empty() || data.empty() || data.size() > kMostBytes)
+    if (name.empty() || data.empty() || data.size() > kMostBytes) {
+        ++sent_[kSentFileWriteAsync];
         return 0;
-    const int fault = faults_[STEAMSIM_CLOUD_WRITE];
-    if (fault == STEAMSIM_FAULT_CALL_ZERO)
-        return 0;
-    const uint64_t call = nextCall_++;
-    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+    }
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_CLOUD_WRITE, kSentFileWriteAsync, kCloudWriteAnswer, call, a, true))
         return call;
-    Answer a = Answer{};
-    a.kind = kCloudWriteAnswer;
-    a.call = call;
-    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
-    a.result = fault != STEAMSIM_FAULT_NOT_FOUND && cloudWrite(name, data) ? 1 : 2;
+    a.result =
+        faults_[STEAMSIM_CLOUD_WRITE] != STEAMSIM_FAULT_NOT_FOUND && cloudWrite(name, data) ? 1 : 2;
     queue(a, delays_[STEAMSIM_CLOUD_WRITE]);
     return call;
 }
@@ -104,22 +100,18 @@ uint64_t SteamModel::fileWriteAsync(const std::string& name, const std::string& 
 // Refused at once for a file not held or an offset past its end; a successful answer's bytes
 // are kept, the oldest of more than four dropped.
 uint64_t SteamModel::fileReadAsync(const std::string& name, uint32_t offset, uint32_t count) {
-    ++sent_[kSentFileReadAsync];
     const CloudFile* f = cloudFile(name);
-    if (f == nullptr || offset > f->bytes.size())
+    if (f == nullptr || offset > f->bytes.size()) {
+        ++sent_[kSentFileReadAsync];
         return 0;
+    }
     const uint32_t left = static_cast<uint32_t>(f->bytes.size()) - offset;
     const uint32_t n = count < left ? count : left;
-    const int fault = faults_[STEAMSIM_CLOUD_READ];
-    if (fault == STEAMSIM_FAULT_CALL_ZERO)
-        return 0;
-    const uint64_t call = nextCall_++;
-    if (fault == STEAMSIM_FAULT_NO_ANSWER)
+    uint64_t call;
+    Answer a;
+    if (!startRequest(STEAMSIM_CLOUD_READ, kSentFileReadAsync, kCloudReadAnswer, call, a, true))
         return call;
-    Answer a = Answer{};
-    a.kind = kCloudReadAnswer;
-    a.call = call;
-    a.ioFailure = fault == STEAMSIM_FAULT_IO_FAILURE;
+    const int fault = faults_[STEAMSIM_CLOUD_READ];
     a.result = fault == STEAMSIM_FAULT_NOT_FOUND ? 2 : 1;
     a.bytesRead = n;
     if (fault == STEAMSIM_FAULT_NONE) {
